@@ -1,0 +1,64 @@
+// The program-level state: one instance of each variable, read and written directly by the
+// handlers, the redraw and the design routines. Frequencies are f/f_s (dimensionless), gains
+// are magnitude ratios, coordinates are client pixels, colours are $00BBGGRR.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "app/feld.h"
+
+namespace holdeq {
+
+using extended = long double;  // x87 80-bit, 64-bit significand
+using byte = std::uint8_t;
+using TColor = std::uint32_t;  // $00BBGGRR, blue in the high byte
+
+using KoeffVektor = Feld<extended, 1, 10>;  // [1] K, [2] a, [3] b; 4..10 unused, stay 0
+using AktivMaske = Feld<bool, 1, 10>;       // which coefficients the minimiser may vary
+using Abtastwerte = Feld<extended, 0, 1000>;  // one value per plot sample
+
+// Parameters, set by the controls.
+extern extended fmax;     // band edge f_max/f_s; 0.5 from FormCreate
+extern extended fo;       // right end of the frequency axis, f/f_s
+extern extended gmax;     // gain at the top edge of the plot
+extern extended gmin;     // gain at the bottom edge of the plot
+extern byte ordnung;      // equalizer order, 1 or 2; 1 from FormCreate
+extern bool invertiert;   // false = dark scheme, true = light scheme
+
+// Design constants.
+inline constexpr byte potenz = 8;  // exponent of the error criterion
+inline constexpr extended start1[3] = {1.0L, 1.0L, 0.3L};  // K, a, b for order 1
+inline constexpr extended start2[3] = {1.0L, 1.0L, 2.0L};  // K, a, b for order 2
+inline constexpr byte itmax = 100;              // pass limit (at most itmax + 1 passes)
+inline constexpr extended schritt0 = 0.05L;     // first step of the minimiser
+inline constexpr extended schrittmin = 0.00001L;  // the search ends below this step
+inline constexpr TColor band_hell = 0xE0E0E0;   // band shading, light scheme
+inline constexpr TColor band_dunkel = 0x383838;  // band shading, dark scheme
+
+// Working state of design and drawing.
+extern extended df;          // band sampling step of the criterion and the in-band test; 0.005 at start
+extern KoeffVektor koeff;    // designed coefficients
+extern AktivMaske aktiv;     // coefficients the minimiser may vary
+extern extended restwert;    // criterion value left by the last minimisation
+extern Abtastwerte g_sh;     // |G_SH| at the 1001 plot frequencies
+extern Abtastwerte g_entz;   // |G_entz| at the 1001 plot frequencies
+extern extended f_abt;       // frequency of the sample being computed
+extern extended g_ges;       // overall gain of the sample being drawn
+extern extended maxfehler;   // largest |g_ges - 1| inside the band
+extern std::string zeile1, zeile2;  // number texts of the transfer-function panel
+
+// Plot geometry in client pixels, set once by FormCreate.
+extern int x0;  // left edge of the plot area (f = 0)
+extern int xb;  // width of the plot area
+extern int xt;  // end of the frequency axis: x0 + xb + 50
+extern int y0;  // top edge of the plot area (gain gmax)
+extern int yh;  // height of the plot area
+extern int yu;  // bottom edge of the plot area: y0 + yh
+
+// Colour roles, written by FarbenSetzen.
+extern TColor farbe_text, farbe_gitter, farbe_sh, farbe_entz, farbe_ges, farbe_band;
+
+// Puts every variable back to its value at program start (for tests and repeated runs).
+void ZustandZuruecksetzen();
+
+}  // namespace holdeq

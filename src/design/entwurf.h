@@ -1,0 +1,10 @@
+// The design run of every redraw: start values of the order, then the pattern search.
+#pragma once
+
+namespace holdeq {
+
+// Loads start1 or start2 (by ordnung) into koeff[1..3], sets aktiv[1..3], and runs
+// Minimieren(3, koeff, aktiv, restwert, itmax, schritt0, schrittmin) on the state itself.
+void Entwurfslauf();
+
+}  // namespace holdeq

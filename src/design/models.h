@@ -1,0 +1,16 @@
+// Magnitude models: the sample-and-hold response and the equalizer of the current order.
+// x is the frequency normalised to the sampling frequency (f/f_s); s = j·x, no factor 2π.
+#pragma once
+#include "app/state.h"
+
+namespace holdeq {
+
+// |G_SH| = sin(π·x)/(π·x), 1 at x = 0 (also -0).
+extended Si(extended x);
+
+// |G_entz| at x for the coefficients k ([1] K, [2] a, [3] b), for the order in `ordnung`:
+// 1: K·√((1 + (x·a)²)/(1 + (x·b)²)); 2: K/√((1 − x²·b)² + (x·a)²); any other order: 1.
+// Raises GleitkommaFehler on a division by zero, an overflow or an invalid operation.
+extended BetragEntz(KoeffVektor k, extended x);
+
+}  // namespace holdeq

@@ -1,0 +1,100 @@
+// The drawing surface of a window's client area: a plain pixel buffer with pen, brush, font and
+// a current position. Coordinates are client pixels, x to the right, y downwards; everything
+// outside the buffer is clipped (in one place, see canvas.cpp). Colours are $00BBGGRR.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace holdeq {
+
+using TColor = std::uint32_t;  // $00BBGGRR, blue in the high byte
+
+// Client area of the main window, in pixels: the outer 1023 × 740 less a usual frame.
+inline constexpr int kClientWidth = 1007;
+inline constexpr int kClientHeight = 705;
+
+enum class TPenStyle { psSolid, psDot };
+enum class TBrushStyle { bsSolid, bsClear };
+
+struct TPen {
+  TColor Color = 0x000000;
+  TPenStyle Style = TPenStyle::psSolid;
+  int Width = 1;  // pixels; 1 or 3 in use
+};
+
+struct TBrush {
+  TColor Color = 0xFFFFFF;
+  TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+struct TFont {
+  TColor Color = 0x000000;  // face and size are the window font's: 11-pixel sans
+};
+
+// Receives one line per recorded drawing call (format: see TCanvas and TForm::Repaint).
+class TTrace {
+ public:
+  void Add(std::string line) { lines_.push_back(std::move(line)); }
+  const std::vector<std::string>& Lines() const { return lines_; }
+  void Clear() { lines_.clear(); }
+  // Writes all lines, each ended by '\n'; throws std::runtime_error when the file cannot be written.
+  void WriteFile(const std::string& path) const;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+// "$00BBGGRR": '$' and 8 upper-case hex digits.
+std::string ColorText(TColor c);
+
+class TCanvas {
+ public:
+  TCanvas(int width = kClientWidth, int height = kClientHeight);
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  // Sets the current position; draws nothing.
+  void MoveTo(int X, int Y);
+  // Line with the current pen from the current position to (X, Y), end pixel left out;
+  // (X, Y) becomes the current position. Width 3 draws a 3-pixel-wide stroke; the gaps of a
+  // dotted pen are left untouched.
+  void LineTo(int X, int Y);
+  // Filled with the brush when it is solid, outlined with the pen; X2 and Y2 are exclusive.
+  // An empty rectangle (X2 <= X1 or Y2 <= Y1) draws nothing.
+  void Rectangle(int X1, int Y1, int X2, int Y2);
+  // UTF-8 text in the font colour with (X, Y) the top-left corner of the first character cell;
+  // a solid brush fills the text's box first. Moves the current position to the end of the text.
+  void TextOut(int X, int Y, const std::string& Text);
+  // Advance width and height in pixels of a text in the window font (for control drawings).
+  int TextWidth(const std::string& Text) const;
+  int TextHeight(const std::string& Text) const;
+
+  // Fills the whole buffer with one colour (the window's erase); recorded by the form, not here.
+  void Fill(TColor c);
+
+  int PenPosX() const { return penX_; }
+  int PenPosY() const { return penY_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  TColor Pixel(int x, int y) const;  // $00BBGGRR; throws std::out_of_range outside the buffer
+  const std::vector<TColor>& Pixels() const { return pixels_; }
+
+  // When set, each LineTo, Rectangle and TextOut appends one line to the trace:
+  //   RECT x1 y1 x2 y2 pen=$00BBGGRR,STYLE,W brush=$00BBGGRR|clear
+  //   LINE x1 y1 x2 y2 pen=$00BBGGRR,STYLE,W
+  //   TEXT x y font=$00BBGGRR brush=clear|$00BBGGRR "text"   (" and \ escaped with \)
+  void SetTrace(TTrace* trace) { trace_ = trace; }
+  TTrace* Trace() const { return trace_; }
+
+ private:
+  void Plot(long long x, long long y, TColor c);  // the one clipping point
+  int width_, height_;
+  int penX_ = 0, penY_ = 0;
+  std::vector<TColor> pixels_;
+  TTrace* trace_ = nullptr;
+};
+
+}  // namespace holdeq

@@ -1,0 +1,179 @@
+// Window, controls and application object. The objects are plain state; a backend (the FLTK
+// window or the headless twin) shows them. Code sets fields directly (Form1->Color = ...);
+// the backend takes them over when the form is shown or repainted and after each event.
+// User actions enter through the User* members, which the backends call and tests drive.
+#pragma once
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace holdeq {
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+class TForm;
+
+class TControl : public TObject {
+ public:
+  explicit TControl(TForm* Owner);  // registers itself with its owner, which keeps the order
+  TForm* Owner() const { return owner_; }
+  std::string Name;
+  int Left = 0, Top = 0, Width = 0, Height = 0;  // client pixels
+  int TabOrder = 0;
+  TColor Color = 0xFFFFFF;  // background
+  TFont Font;               // text colour
+  TNotifyEvent OnClick;
+
+ protected:
+  // Runs OnClick; an escaping exception goes to Application->ShowException.
+  void Click();
+
+ private:
+  TForm* owner_;
+};
+
+enum class TComboBoxStyle { csDropDownList, csDropDown };  // list only / with an edit field
+
+class TComboBox : public TControl {
+ public:
+  using TControl::TControl;
+  TComboBoxStyle Style = TComboBoxStyle::csDropDownList;
+  std::vector<std::string> Items;
+  int DropDownCount = 8;  // visible rows of the open list
+
+  // -1 when nothing is selected. Setting it from code fires nothing and shows the item's text.
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int i);
+  // Text of the edit field (the selected item's text, or what the user typed).
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& t);  // from code; fires nothing
+
+  // User actions. Each selection fires OnClick once, also for the item already selected.
+  void UserSelect(int index);  // pick an item with the mouse; ignored outside 0..Items-1
+  void UserStep(int delta);    // arrow keys: one event per step, stops at the ends of the list
+  // Editable style only: type characters (UTF-8) one at a time. As soon as the typed text is
+  // the beginning of an item, that item is selected (first match) and OnClick fires; the
+  // completed tail counts as selected, so the next character replaces it. Text that begins
+  // no item only changes the edit field.
+  void UserType(const std::string& text);
+  void UserBackspace();  // removes the last typed character; selects nothing
+
+  // The characters typed since the last selection (what completion compares).
+  const std::string& TypedText() const { return typed_; }
+
+ private:
+  int itemIndex_ = -1;
+  std::string text_;
+  std::string typed_;
+};
+
+class TRadioGroup : public TControl {
+ public:
+  using TControl::TControl;
+  std::string Caption;
+  std::vector<std::string> Items;
+  int Columns = 1;
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int i);  // from code; fires nothing
+  // The user selects a button: fires OnClick only when it is not the one already selected.
+  void UserSelect(int index);
+
+ private:
+  int itemIndex_ = -1;
+};
+
+class TButton : public TControl {
+ public:
+  using TControl::TControl;
+  std::string Caption;
+  void UserClick();  // fires OnClick
+};
+
+class TBackend;
+
+class TForm : public TObject {
+ public:
+  TForm();
+  ~TForm() override;
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  TCanvas* Canvas;  // the client area, kClientWidth × kClientHeight; also the window's backing store
+  TColor Color = 0xFFFFFF;
+  std::string Caption;
+  int Width = 1023, Height = 740;  // outer size, frame and caption bar included
+  int Left = 0, Top = 0;           // outer position on the screen
+  TNotifyEvent OnCreate;
+  TControl* ActiveControl = nullptr;  // has the keyboard focus when the window opens
+
+  void Show();
+  // Ends the message loop when this is the main form; safe to call from a handler.
+  void Close();
+  // Repaint at once: erases the client area (the canvas) to Color and repaints the controls in
+  // their colours before returning. Appends "REPAINT $00BBGGRR" to the canvas's trace.
+  void Repaint();
+  bool Visible() const { return visible_; }
+  bool Closed() const { return closed_; }
+  const std::vector<TControl*>& Controls() const { return controls_; }
+
+  // Image of the whole client area: the canvas with simple drawings of the controls on top.
+  std::vector<TColor> ClientImage() const;
+
+ private:
+  friend class TControl;
+  friend class TApplication;
+  std::vector<TControl*> controls_;
+  std::vector<std::unique_ptr<TControl>> owned_;
+  bool visible_ = false;
+  bool closed_ = false;
+};
+
+struct TScreen {
+  int Width = 1920, Height = 1080;  // primary display in pixels
+};
+extern TScreen* Screen;
+
+// Which window layer shows the forms.
+enum class TBackendKind { Fltk, Headless };
+
+class TApplication {
+ public:
+  // Chooses the backend; the FLTK one needs a display and throws std::runtime_error without one.
+  // Fills Screen with the real screen size (headless: 1920 × 1080 unless Screen was set before).
+  void Initialize(TBackendKind kind = TBackendKind::Fltk);
+  // Makes the form, assigns it to Referenz before its creation handler runs, then runs OnCreate
+  // (an escaping exception goes to ShowException). The first form made is the main form.
+  template <class F>
+  void CreateForm(F*& Referenz) {
+    Referenz = new F();
+    Adopt(Referenz);
+  }
+  // Runs the message loop until the main form is closed (headless: returns at once).
+  void Run();
+  // The standard error message box (headless: one line on stderr, and kept in Errors()).
+  void ShowException(const std::exception& e);
+  TForm* MainForm() const { return mainForm_; }
+  TBackendKind Kind() const { return kind_; }
+  const std::vector<std::string>& Errors() const { return errors_; }
+  // Destroys the forms and the backend (end of program, or between tests).
+  void Finish();
+
+ private:
+  void Adopt(TForm* f);
+  TBackendKind kind_ = TBackendKind::Headless;
+  TForm* mainForm_ = nullptr;
+  std::vector<std::unique_ptr<TForm>> forms_;
+  std::vector<std::string> errors_;
+};
+extern TApplication* Application;
+
+}  // namespace holdeq
