@@ -1,6 +1,7 @@
 // The floating-point rule: an invalid operation, a division by zero or an overflow raises
 // GleitkommaFehler instead of producing an infinity or NaN. Underflow and inexact results pass.
 #pragma once
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -10,5 +11,43 @@ class GleitkommaFehler : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The three faults; the message of each is the one GleitkommaFehler carries.
+enum class GleitkommaArt { Ungueltig, DivisionDurchNull, Ueberlauf };
+
+// Throws GleitkommaFehler with the German message of `art`.
+[[noreturn]] void GleitkommaMelden(GleitkommaArt art);
+
+// Checked extended operations, each rounded to nearest exactly like the plain operator. The
+// operands are finite (nothing infinite or NaN is ever carried on); a non-finite result is the
+// fault itself: NaN an invalid operation, ±inf an overflow (or x/0 a division by zero).
+
+inline long double GkErgebnis(long double r) {
+  if (std::isnan(r)) GleitkommaMelden(GleitkommaArt::Ungueltig);
+  if (std::isinf(r)) GleitkommaMelden(GleitkommaArt::Ueberlauf);
+  return r;
+}
+
+inline long double GkPlus(long double a, long double b) { return GkErgebnis(a + b); }
+inline long double GkMinus(long double a, long double b) { return GkErgebnis(a - b); }
+inline long double GkMal(long double a, long double b) { return GkErgebnis(a * b); }
+
+// 0/0 is an invalid operation, x/0 for any other x a division by zero.
+inline long double GkDurch(long double a, long double b) {
+  if (b == 0.0L) GleitkommaMelden(a == 0.0L || std::isnan(a) ? GleitkommaArt::Ungueltig : GleitkommaArt::DivisionDurchNull);
+  return GkErgebnis(a / b);
+}
+
+// The root of a negative number is an invalid operation; √(−0) = −0 passes.
+inline long double GkWurzel(long double a) {
+  if (a < 0.0L) GleitkommaMelden(GleitkommaArt::Ungueltig);
+  return GkErgebnis(sqrtl(a));
+}
+
+// An operand that is already infinite or NaN (from outside the program's own arithmetic).
+inline long double GkEingabe(long double a) {
+  if (!std::isfinite(a)) GleitkommaMelden(GleitkommaArt::Ungueltig);
+  return a;
+}
 
 }  // namespace holdeq

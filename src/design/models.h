@@ -5,7 +5,11 @@
 
 namespace holdeq {
 
-// |G_SH| = sin(π·x)/(π·x), 1 at x = 0 (also -0).
+// The extended value nearest to π.
+inline constexpr extended pi_extended = 3.14159265358979323846264338327950288L;
+
+// |G_SH| = sin(π·x)/(π·x), 1 at x = 0 (also -0). Raises GleitkommaFehler for a non-finite x
+// or an overflow of π·x.
 extended Si(extended x);
 
 // |G_entz| at x for the coefficients k ([1] K, [2] a, [3] b), for the order in `ordnung`:

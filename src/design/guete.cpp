@@ -1,0 +1,38 @@
+#include "design/guete.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "design/gleitkomma.h"
+#include "design/kriterium.h"
+#include "design/models.h"
+
+namespace holdeq {
+
+void BandgrenzeNichtErreichbar() {
+  throw std::runtime_error("Bandgrenze fmax ist im Raster df nicht erreichbar");
+}
+
+extended Guete(KoeffVektor k) {
+  ++kriterium_auswertungen;
+  GkEingabe(df);
+  GkEingabe(fmax);
+  if (!(df > 0.0L)) BandgrenzeNichtErreichbar();
+  extended sum = 0.0L;
+  extended f = -df;
+  for (;;) {
+    const extended f_vorher = f;
+    f = GkPlus(f, df);
+    if (f == f_vorher) BandgrenzeNichtErreichbar();
+    const extended e = GkMinus(GkMal(Si(f), BetragEntz(k, f)), 1.0L);
+    extended p = 1.0L;
+    for (int j = 0; j < potenz; ++j) p = GkMal(p, e);
+    sum = GkPlus(sum, p);
+    const extended abstand = GkMinus(f, fmax);
+    if (fabsl(abstand) < guete_toleranz) return sum;
+    // Past the edge by more than half a step: no later sample can land within the tolerance.
+    if (abstand > df / 2) BandgrenzeNichtErreichbar();
+  }
+}
+
+}  // namespace holdeq
