@@ -2,6 +2,7 @@
 // a current position. Coordinates are client pixels, x to the right, y downwards; everything
 // outside the buffer is clipped (in one place, see canvas.cpp). Colours are $00BBGGRR.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@ class TCanvas {
   int Height() const { return height_; }
   TColor Pixel(int x, int y) const;  // $00BBGGRR; throws std::out_of_range outside the buffer
   const std::vector<TColor>& Pixels() const { return pixels_; }
+  std::vector<TColor>& Pixels() { return pixels_; }  // row by row, Width() per row
 
   // When set, each LineTo, Rectangle and TextOut appends one line to the trace:
   //   RECT x1 y1 x2 y2 pen=$00BBGGRR,STYLE,W brush=$00BBGGRR|clear
@@ -90,7 +92,20 @@ class TCanvas {
   TTrace* Trace() const { return trace_; }
 
  private:
-  void Plot(long long x, long long y, TColor c);  // the one clipping point
+  // The one clipping point: every pixel that any call writes passes through here.
+  bool Inside(long long x, long long y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  void Plot(long long x, long long y, TColor c) {
+    if (Inside(x, y)) pixels_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)] = c;
+  }
+  // Fills the half-open box [x1, x2) × [y1, y2), cut to the buffer with Inside's bounds.
+  void FillBox(long long x1, long long y1, long long x2, long long y2, TColor c);
+  // Blends colour c with coverage a (0..255) onto the pixel at (x, y).
+  void Blend(long long x, long long y, TColor c, unsigned a);
+  // One pen stroke from (x1, y1) towards (x2, y2), end pixel left out, with the current pen.
+  void Stroke(long long x1, long long y1, long long x2, long long y2);
+  void Record(std::string line) {
+    if (trace_) trace_->Add(std::move(line));
+  }
   int width_, height_;
   int penX_ = 0, penY_ = 0;
   std::vector<TColor> pixels_;

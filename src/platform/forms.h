@@ -22,9 +22,14 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 class TForm;
 
+// Controls are made with new and registered with their form, which deletes them with itself
+// (the derived form keeps raw pointers to them). A control deleted earlier unregisters itself.
 class TControl : public TObject {
  public:
   explicit TControl(TForm* Owner);  // registers itself with its owner, which keeps the order
+  ~TControl() override;
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
   TForm* Owner() const { return owner_; }
   std::string Name;
   int Left = 0, Top = 0, Width = 0, Height = 0;  // client pixels
@@ -38,6 +43,7 @@ class TControl : public TObject {
   void Click();
 
  private:
+  friend class TForm;
   TForm* owner_;
 };
 
@@ -127,12 +133,19 @@ class TForm : public TObject {
 
   // Image of the whole client area: the canvas with simple drawings of the controls on top.
   std::vector<TColor> ClientImage() const;
+  // Writes ClientImage() as a PNG of kClientWidth × kClientHeight; throws std::runtime_error.
+  void WriteClientPng(const std::string& path) const;
+
+  // Client size that the outer Width × Height leaves inside the assumed frame.
+  static constexpr int kFrameWidth = 8 + 8;     // left and right border
+  static constexpr int kFrameHeight = 27 + 8;   // caption bar with top border, bottom border
+  int ClientWidth() const { return Width - kFrameWidth; }
+  int ClientHeight() const { return Height - kFrameHeight; }
 
  private:
   friend class TControl;
   friend class TApplication;
-  std::vector<TControl*> controls_;
-  std::vector<std::unique_ptr<TControl>> owned_;
+  std::vector<TControl*> controls_;  // owned; deleted with the form
   bool visible_ = false;
   bool closed_ = false;
 };
@@ -147,6 +160,10 @@ enum class TBackendKind { Fltk, Headless };
 
 class TApplication {
  public:
+  TApplication();
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
   // Chooses the backend; the FLTK one needs a display and throws std::runtime_error without one.
   // Fills Screen with the real screen size (headless: 1920 × 1080 unless Screen was set before).
   void Initialize(TBackendKind kind = TBackendKind::Fltk);
@@ -166,9 +183,12 @@ class TApplication {
   const std::vector<std::string>& Errors() const { return errors_; }
   // Destroys the forms and the backend (end of program, or between tests).
   void Finish();
+  // The window layer in use; a headless one when Initialize was not called.
+  TBackend& Backend();
 
  private:
   void Adopt(TForm* f);
+  std::unique_ptr<TBackend> backend_;
   TBackendKind kind_ = TBackendKind::Headless;
   TForm* mainForm_ = nullptr;
   std::vector<std::unique_ptr<TForm>> forms_;

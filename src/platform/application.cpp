@@ -1,0 +1,64 @@
+#include <stdexcept>
+
+#include "platform/backend.h"
+#include "platform/forms.h"
+
+namespace holdeq {
+
+namespace {
+TScreen theScreen;
+TApplication theApplication;
+}  // namespace
+
+TScreen* Screen = &theScreen;
+TApplication* Application = &theApplication;
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() { Finish(); }
+
+void TApplication::Initialize(TBackendKind kind) {
+  Finish();
+  errors_.clear();
+  backend_ = kind == TBackendKind::Fltk ? MakeFltkBackend() : MakeHeadlessBackend();
+  kind_ = kind;
+  backend_->ScreenSize(Screen->Width, Screen->Height);
+}
+
+void TApplication::Adopt(TForm* f) {
+  forms_.emplace_back(f);
+  if (!mainForm_) mainForm_ = f;
+  if (f->OnCreate) {
+    try {
+      f->OnCreate(f);
+    } catch (const std::exception& e) {
+      ShowException(e);
+    } catch (...) {
+      ShowException(std::runtime_error("Unbekannter Fehler"));
+    }
+  }
+  Backend().Update(*f);
+}
+
+void TApplication::Run() {
+  if (mainForm_ && !mainForm_->Closed()) Backend().Run(mainForm_);
+}
+
+void TApplication::ShowException(const std::exception& e) {
+  errors_.emplace_back(e.what());
+  Backend().ShowError(e.what());
+}
+
+void TApplication::Finish() {
+  while (!forms_.empty()) forms_.pop_back();
+  mainForm_ = nullptr;
+  backend_.reset();
+  kind_ = TBackendKind::Headless;
+}
+
+TBackend& TApplication::Backend() {
+  if (!backend_) backend_ = MakeHeadlessBackend();
+  return *backend_;
+}
+
+}  // namespace holdeq

@@ -1,0 +1,34 @@
+// What a window layer does for the forms. The forms keep all state; a backend only shows it and
+// feeds user actions back through the controls' User* members.
+#pragma once
+#include <memory>
+#include <string>
+
+namespace holdeq {
+
+class TForm;
+
+class TBackend {
+ public:
+  virtual ~TBackend() = default;
+  // Size of the primary screen in pixels; leaves the values alone when it has no screen.
+  virtual void ScreenSize(int& width, int& height) = 0;
+  virtual void Show(TForm& form) = 0;
+  // Takes over the fields of the form and its controls (after creation and each event handler).
+  virtual void Update(TForm& form) = 0;
+  // The canvas has just been erased: bring the window up to date before returning.
+  virtual void Repaint(TForm& form) = 0;
+  virtual void Close(TForm& form) = 0;
+  // The form is being destroyed: drop everything that refers to it or its controls.
+  virtual void FormGone(TForm& form) = 0;
+  // Returns when the main form is closed.
+  virtual void Run(TForm* mainForm) = 0;
+  // The standard error message box.
+  virtual void ShowError(const std::string& message) = 0;
+};
+
+std::unique_ptr<TBackend> MakeHeadlessBackend();
+// Throws std::runtime_error when no display can be opened.
+std::unique_ptr<TBackend> MakeFltkBackend();
+
+}  // namespace holdeq

@@ -1,0 +1,101 @@
+// Simple drawings of the controls over a copy of the canvas: the headless window's picture.
+#include <cmath>
+
+#include "platform/forms.h"
+#include "platform/png.h"
+
+namespace holdeq {
+
+namespace {
+
+constexpr TColor kFrameGrey = 0x808080;
+constexpr TColor kButtonFace = 0xF0F0F0;
+constexpr TColor kButtonEdge = 0xADADAD;
+
+void Box(TCanvas& c, int x1, int y1, int x2, int y2, TColor fill, TColor edge) {
+  c.Pen = TPen{edge, TPenStyle::psSolid, 1};
+  c.Brush = TBrush{fill, TBrushStyle::bsSolid};
+  c.Rectangle(x1, y1, x2, y2);
+}
+
+void Dot(TCanvas& c, int x, int y, TColor col) {
+  c.Pen = TPen{col, TPenStyle::psSolid, 1};
+  c.MoveTo(x, y);
+  c.LineTo(x + 1, y);
+}
+
+void Text(TCanvas& c, int x, int y, const std::string& s, TColor col) {
+  c.Brush.Style = TBrushStyle::bsClear;
+  c.Font.Color = col;
+  c.TextOut(x, y, s);
+}
+
+void DrawCombo(TCanvas& c, const TComboBox& cb) {
+  int lh = c.TextHeight("");
+  Box(c, cb.Left, cb.Top, cb.Left + cb.Width, cb.Top + cb.Height, cb.Color, kFrameGrey);
+  Text(c, cb.Left + 3, cb.Top + (cb.Height - lh) / 2, cb.Text(), cb.Font.Color);
+  // Arrow button: a plain field with a small downward triangle.
+  int bx = cb.Left + cb.Width - 17;
+  Box(c, bx, cb.Top + 1, cb.Left + cb.Width - 1, cb.Top + cb.Height - 1, cb.Color, cb.Color);
+  int cx = bx + 8, cy = cb.Top + cb.Height / 2 - 2;
+  for (int row = 0; row < 4; ++row)
+    for (int dx = -3 + row; dx <= 3 - row; ++dx) Dot(c, cx + dx, cy + row, cb.Font.Color);
+}
+
+void DrawRadioGroup(TCanvas& c, const TRadioGroup& rg) {
+  int lh = c.TextHeight("");
+  Box(c, rg.Left, rg.Top, rg.Left + rg.Width, rg.Top + rg.Height, rg.Color, rg.Color);
+  c.Brush.Style = TBrushStyle::bsClear;
+  c.Pen = TPen{kFrameGrey, TPenStyle::psSolid, 1};
+  c.Rectangle(rg.Left, rg.Top + lh / 2, rg.Left + rg.Width, rg.Top + rg.Height);
+  c.Brush = TBrush{rg.Color, TBrushStyle::bsSolid};
+  c.Font.Color = rg.Font.Color;
+  c.TextOut(rg.Left + 8, rg.Top, rg.Caption);
+
+  int n = static_cast<int>(rg.Items.size());
+  if (n == 0) return;
+  int cols = std::max(rg.Columns, 1);
+  int rows = (n + cols - 1) / cols;
+  int top = rg.Top + lh, height = rg.Height - lh - 2;
+  int colWidth = (rg.Width - 16) / cols;
+  for (int i = 0; i < n; ++i) {
+    int col = i / rows, row = i % rows;  // filled column by column
+    int x = rg.Left + 8 + col * colWidth;
+    int cy = top + (2 * row + 1) * height / (2 * rows);
+    for (int dy = -6; dy <= 6; ++dy)
+      for (int dx = -6; dx <= 6; ++dx) {
+        double r = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+        if (r <= 6.0 && r > 4.8) Dot(c, x + 6 + dx, cy + dy, rg.Font.Color);
+        if (i == rg.ItemIndex() && r <= 2.5) Dot(c, x + 6 + dx, cy + dy, rg.Font.Color);
+      }
+    Text(c, x + 16, cy - lh / 2, rg.Items[static_cast<std::size_t>(i)], rg.Font.Color);
+  }
+}
+
+void DrawButton(TCanvas& c, const TButton& b) {
+  Box(c, b.Left, b.Top, b.Left + b.Width, b.Top + b.Height, kButtonFace, kButtonEdge);
+  int w = c.TextWidth(b.Caption), lh = c.TextHeight("");
+  Text(c, b.Left + (b.Width - w) / 2, b.Top + (b.Height - lh) / 2, b.Caption, 0x000000);
+}
+
+}  // namespace
+
+std::vector<TColor> TForm::ClientImage() const {
+  TCanvas c(*Canvas);
+  c.SetTrace(nullptr);
+  for (const TControl* ctl : controls_) {
+    if (auto cb = dynamic_cast<const TComboBox*>(ctl))
+      DrawCombo(c, *cb);
+    else if (auto rg = dynamic_cast<const TRadioGroup*>(ctl))
+      DrawRadioGroup(c, *rg);
+    else if (auto b = dynamic_cast<const TButton*>(ctl))
+      DrawButton(c, *b);
+  }
+  return c.Pixels();
+}
+
+void TForm::WriteClientPng(const std::string& path) const {
+  WritePng(path, Canvas->Width(), Canvas->Height(), ClientImage());
+}
+
+}  // namespace holdeq

@@ -1,0 +1,104 @@
+#include "platform/format.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace holdeq {
+
+namespace {
+
+char EnvironmentSeparator() {
+  char sep = '.';
+  locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+  if (loc) {
+    const char* radix = nl_langinfo_l(RADIXCHAR, loc);
+    if (radix && std::strlen(radix) == 1) sep = radix[0];  // a multi-byte mark cannot be one char
+    freelocale(loc);
+  }
+  return sep;
+}
+
+// The "C" locale for this thread while it lives, whatever setlocale or uselocale chose.
+class TCLocale {
+ public:
+  TCLocale() {
+    c_ = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (!c_) throw std::runtime_error("C-Locale nicht verfügbar");
+    old_ = uselocale(c_);
+  }
+  ~TCLocale() {
+    uselocale(old_);
+    freelocale(c_);
+  }
+  TCLocale(const TCLocale&) = delete;
+  TCLocale& operator=(const TCLocale&) = delete;
+
+ private:
+  locale_t c_, old_;
+};
+
+// The exact decimal expansion of |v| with at least `decimals` + 1 fraction digits. A long double
+// with binary exponent e has no bits below 2^(e-63), so 63 - e fraction digits are exact and
+// printf has nothing left to round.
+std::string ExactDigits(long double mag, int decimals) {
+  int exact = mag == 0.0L ? 0 : 63 - std::ilogb(mag);
+  int precision = std::max(decimals + 1, std::min(exact, 16500));
+  TCLocale c;
+  // Up to 4933 integer digits (LDBL_MAX), the point and the fraction.
+  std::string s(static_cast<std::size_t>(precision) + 4940, '\0');
+  int n = std::snprintf(s.data(), s.size(), "%.*Lf", precision, mag);
+  if (n < 0 || static_cast<std::size_t>(n) >= s.size()) throw std::runtime_error("Zahl nicht formatierbar");
+  s.resize(static_cast<std::size_t>(n));
+  return s;
+}
+
+}  // namespace
+
+char DecimalSeparator = EnvironmentSeparator();
+
+std::string FormatFixed(long double v, int width, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (decimals > 4000) throw std::invalid_argument("zu viele Nachkommastellen");
+  std::string body;
+  bool negative = v < 0.0L;  // -0.0 and NaN carry no sign
+  if (std::isnan(v)) {
+    body = "NAN";
+  } else if (std::isinf(v)) {
+    body = "INF";
+  } else {
+    std::string digits = ExactDigits(std::fabs(v), decimals);
+    std::size_t point = digits.find('.');
+    std::string intPart = digits.substr(0, point);
+    std::string frac = digits.substr(point + 1, static_cast<std::size_t>(decimals) + 1);
+    bool up = frac[static_cast<std::size_t>(decimals)] >= '5';
+    std::string kept = intPart + frac.substr(0, static_cast<std::size_t>(decimals));
+    if (up) {
+      std::size_t i = kept.size();
+      while (i > 0) {
+        --i;
+        if (kept[i] == '9') {
+          kept[i] = '0';
+        } else {
+          ++kept[i];
+          break;
+        }
+        if (i == 0) kept.insert(kept.begin(), '1');
+      }
+    }
+    std::size_t intLen = kept.size() - static_cast<std::size_t>(decimals);
+    body = kept.substr(0, intLen);
+    if (decimals > 0) body += DecimalSeparator + kept.substr(intLen);
+  }
+  if (negative) body.insert(body.begin(), '-');
+  if (width > 0 && body.size() < static_cast<std::size_t>(width))
+    body.insert(0, static_cast<std::size_t>(width) - body.size(), ' ');
+  return body;
+}
+
+}  // namespace holdeq

@@ -1,0 +1,165 @@
+#include "platform/forms.h"
+
+#include <algorithm>
+
+#include "platform/backend.h"
+
+namespace holdeq {
+
+namespace {
+
+// Length of the last UTF-8 character of a non-empty string.
+std::size_t LastCharLength(const std::string& s) {
+  std::size_t n = 1;
+  while (n < s.size() && (static_cast<unsigned char>(s[s.size() - n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+// Splits UTF-8 text into its characters (a stray continuation byte stays with its lead).
+std::vector<std::string> Characters(const std::string& s) {
+  std::vector<std::string> out;
+  for (unsigned char c : s) {
+    if (out.empty() || (c & 0xC0) != 0x80)
+      out.emplace_back(1, static_cast<char>(c));
+    else
+      out.back() += static_cast<char>(c);
+  }
+  return out;
+}
+
+}  // namespace
+
+// ---- TControl
+
+TControl::TControl(TForm* Owner) : owner_(Owner) {
+  if (owner_) owner_->controls_.push_back(this);
+}
+
+TControl::~TControl() {
+  if (owner_) {
+    auto& list = owner_->controls_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  }
+}
+
+void TControl::Click() {
+  if (!OnClick) return;
+  try {
+    OnClick(this);
+  } catch (const std::exception& e) {
+    Application->ShowException(e);
+  } catch (...) {
+    Application->ShowException(std::runtime_error("Unbekannter Fehler"));
+  }
+}
+
+// ---- TComboBox
+
+void TComboBox::SetItemIndex(int i) {
+  if (i < -1 || i >= static_cast<int>(Items.size()))
+    throw std::out_of_range("ItemIndex " + std::to_string(i) + " außerhalb der Liste");
+  itemIndex_ = i;
+  text_ = i >= 0 ? Items[static_cast<std::size_t>(i)] : std::string();
+  typed_.clear();
+}
+
+void TComboBox::SetText(const std::string& t) {
+  text_ = t;
+  typed_.clear();
+}
+
+void TComboBox::UserSelect(int index) {
+  if (index < 0 || index >= static_cast<int>(Items.size())) return;
+  SetItemIndex(index);
+  Click();
+}
+
+void TComboBox::UserStep(int delta) {
+  int n = static_cast<int>(Items.size());
+  int dir = delta < 0 ? -1 : 1;
+  for (int k = 0; k < std::abs(delta); ++k) {
+    // With nothing selected, the first step lands on the first item.
+    int next = itemIndex_ < 0 ? 0 : std::clamp(itemIndex_ + dir, 0, n - 1);
+    if (n == 0 || next == itemIndex_) return;
+    UserSelect(next);
+  }
+}
+
+void TComboBox::UserType(const std::string& text) {
+  if (Style != TComboBoxStyle::csDropDown) return;
+  for (const std::string& ch : Characters(text)) {
+    typed_ += ch;
+    auto it = std::find_if(Items.begin(), Items.end(),
+                           [&](const std::string& item) { return item.compare(0, typed_.size(), typed_) == 0; });
+    if (it == Items.end()) {
+      text_ = typed_;
+      continue;
+    }
+    itemIndex_ = static_cast<int>(it - Items.begin());
+    text_ = *it;
+    Click();
+  }
+}
+
+void TComboBox::UserBackspace() {
+  if (Style != TComboBoxStyle::csDropDown) return;
+  if (!typed_.empty() && text_ != typed_) {
+    text_ = typed_;  // the selected completed tail goes first
+  } else if (!text_.empty()) {
+    text_.erase(text_.size() - LastCharLength(text_));
+    typed_ = text_;
+  }
+}
+
+// ---- TRadioGroup
+
+void TRadioGroup::SetItemIndex(int i) {
+  if (i < -1 || i >= static_cast<int>(Items.size()))
+    throw std::out_of_range("ItemIndex " + std::to_string(i) + " außerhalb der Liste");
+  itemIndex_ = i;
+}
+
+void TRadioGroup::UserSelect(int index) {
+  if (index < 0 || index >= static_cast<int>(Items.size()) || index == itemIndex_) return;
+  itemIndex_ = index;
+  Click();
+}
+
+// ---- TButton
+
+void TButton::UserClick() { Click(); }
+
+// ---- TForm
+
+TForm::TForm() : Canvas(new TCanvas(kClientWidth, kClientHeight)) {}
+
+TForm::~TForm() {
+  Application->Backend().FormGone(*this);
+  while (!controls_.empty()) {
+    TControl* c = controls_.back();
+    controls_.pop_back();
+    c->owner_ = nullptr;
+    delete c;
+  }
+  delete Canvas;
+}
+
+void TForm::Show() {
+  visible_ = true;
+  closed_ = false;
+  Application->Backend().Show(*this);
+}
+
+void TForm::Close() {
+  visible_ = false;
+  closed_ = true;
+  Application->Backend().Close(*this);
+}
+
+void TForm::Repaint() {
+  Canvas->Fill(Color);
+  if (Canvas->Trace()) Canvas->Trace()->Add("REPAINT " + ColorText(Color));
+  Application->Backend().Repaint(*this);
+}
+
+}  // namespace holdeq

@@ -1,0 +1,26 @@
+#include <iostream>
+
+#include "platform/backend.h"
+
+namespace holdeq {
+
+namespace {
+
+// No display: the forms are plain objects, driven from code; errors go to stderr.
+class THeadlessBackend final : public TBackend {
+ public:
+  void ScreenSize(int&, int&) override {}
+  void Show(TForm&) override {}
+  void Update(TForm&) override {}
+  void Repaint(TForm&) override {}
+  void Close(TForm&) override {}
+  void FormGone(TForm&) override {}
+  void Run(TForm*) override {}
+  void ShowError(const std::string& message) override { std::cerr << "Fehler: " << message << std::endl; }
+};
+
+}  // namespace
+
+std::unique_ptr<TBackend> MakeHeadlessBackend() { return std::make_unique<THeadlessBackend>(); }
+
+}  // namespace holdeq
