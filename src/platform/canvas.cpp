@@ -10,7 +10,7 @@ namespace holdeq {
 namespace {
 
 std::string PenText(const TPen& p) {
-  return "pen=" + ColorText(p.Color) + (p.Style == TPenStyle::psDot ? ",DOT," : ",SOLID,") + std::to_string(p.Width);
+  return "pen=" + ColorText(p.Color) + (p.Style == TPenStyle::psDot ? ",dotted," : ",solid,") + std::to_string(p.Width);
 }
 
 std::string BrushText(const TBrush& b) {
