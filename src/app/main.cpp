@@ -1,0 +1,57 @@
+// Entry: no arguments opens the window; "--headless ..." replays user actions without one.
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/replay.h"
+#include "app/state.h"
+
+namespace {
+
+const char* const kAufruf =
+    "Aufruf: holdeq  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
+    "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE]";
+
+int Fenster() {
+  using namespace holdeq;
+  try {
+    Application->Initialize(TBackendKind::Fltk);
+  } catch (const std::exception& e) {
+    std::cerr << "holdeq: kein Bildschirm erreichbar (" << e.what()
+              << "); mit DISPLAY starten oder holdeq --headless verwenden\n";
+    return 1;
+  }
+  Application->CreateForm(Form1);
+  Application->Run();
+  Application->Finish();
+  Form1 = nullptr;
+  zeile1.clear();
+  zeile2.clear();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> argumente(argv + 1, argv + argc);
+  if (argumente.empty()) return Fenster();
+  if (argumente[0] != "--headless") {
+    std::cerr << "holdeq: unbekanntes Argument \"" << argumente[0] << "\"; " << kAufruf << "\n";
+    return 2;
+  }
+  std::string fehler;
+  auto wiedergabe = holdeq::WiedergabeLesen({argumente.begin() + 1, argumente.end()}, fehler);
+  if (!wiedergabe) {
+    std::cerr << "holdeq: " << fehler << "\n";
+    return 2;
+  }
+  try {
+    return holdeq::WiedergabeAusfuehren(*wiedergabe, std::cout);
+  } catch (const std::exception& e) {
+    std::cerr << "holdeq: " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,37 @@
+// Headless replay: start-up as in the window, then user actions given on the command line,
+// optionally a report of the state, the trace of every drawing call and a PNG of the client area.
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace holdeq {
+
+struct Aktion {
+  enum class Art { Auswahl, Klick, Tippen } art;
+  std::string steuerelement;  // control name, e.g. "CB_fo"
+  int index = 0;              // Auswahl: item index from 0
+  std::string text;           // Tippen: the characters, typed one at a time
+};
+
+struct Wiedergabe {
+  std::vector<Aktion> aktionen;
+  bool bericht = false;
+  std::optional<std::string> trace;  // file for the trace
+  std::optional<std::string> png;    // file for the image of the client area
+};
+
+// Parses the arguments after "--headless". On a bad argument returns nullopt and sets `fehler`
+// to one line naming the argument and what is allowed. Checks that the files can be written
+// without creating them.
+std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& argumente, std::string& fehler);
+
+// The `name = value` lines of --report for the current state.
+std::string Bericht();
+
+// Runs start-up and the actions on the headless platform and writes what `w` asks for; the
+// report goes to `aus`. Returns the exit status (0; errors shown in the message box do not change it).
+int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus);
+
+}  // namespace holdeq

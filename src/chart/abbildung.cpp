@@ -1,0 +1,52 @@
+#include "chart/abbildung.h"
+
+#include <cmath>
+#include <string>
+
+#include "design/gleitkomma.h"
+
+namespace holdeq {
+
+std::int64_t Round(extended v) {
+  // 2^63 is exact in extended; anything at or beyond it has no 64-bit integer.
+  constexpr extended grenze = 9223372036854775808.0L;
+  const extended r = std::nearbyintl(GkEingabe(v));  // default rounding: to nearest, ties to even
+  if (!(r < grenze && r >= -grenze)) GleitkommaMelden(GleitkommaArt::Ungueltig);
+  return static_cast<std::int64_t>(r);
+}
+
+int Koordinate(std::int64_t v, const char* name) {
+  if (v < INT32_MIN || v > INT32_MAX)
+    throw KoordinatenFehler(std::string("Koordinate ") + name + " = " + std::to_string(v) +
+                            " liegt außerhalb des 32-Bit-Integer-Bereichs");
+  return static_cast<int>(v);
+}
+
+std::int64_t Plus(std::int64_t a, std::int64_t b) {
+  std::int64_t r;
+  if (__builtin_add_overflow(a, b, &r)) throw std::overflow_error("Integer-Überlauf");
+  return r;
+}
+
+std::int64_t Minus(std::int64_t a, std::int64_t b) {
+  std::int64_t r;
+  if (__builtin_sub_overflow(a, b, &r)) throw std::overflow_error("Integer-Überlauf");
+  return r;
+}
+
+int XProbe(int i) {
+  const extended anteil = GkDurch(i, 1000.0L);
+  return Koordinate(Plus(x0, Round(GkMal(anteil, xb))), "X");
+}
+
+int XFrequenz(extended f) {
+  const extended anteil = GkDurch(f, fo);
+  return Koordinate(Plus(x0, Round(GkMal(anteil, xb))), "X");
+}
+
+int YVerstaerkung(extended v) {
+  const extended anteil = GkDurch(GkMinus(v, gmin), GkMinus(gmax, gmin));
+  return Koordinate(Minus(yu, Round(GkMal(anteil, yh))), "Y");
+}
+
+}  // namespace holdeq

@@ -1,0 +1,17 @@
+// The redraw: recomputes the design and paints the whole chart onto Form1's canvas.
+#pragma once
+
+namespace holdeq {
+
+// Twelve stages in order: colours, clearing, shading, frame pen, design run, frame, sampling,
+// hold and equalizer curves, transfer-function panel, overall gain, error readouts, release of
+// the temporary texts. With a trace on the canvas it records "REDRAW n" first and, when a stage
+// raises, "ERROR <message>" before the error goes on to the caller.
+void Neuzeichnen();
+
+// Number of Neuzeichnen calls since program start (the n of the last "REDRAW n").
+int NeuzeichnenAufrufe();
+// Starts the count again from 0 (between runs in one process).
+void NeuzeichnenZaehlerZuruecksetzen();
+
+}  // namespace holdeq

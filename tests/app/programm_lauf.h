@@ -1,0 +1,51 @@
+// Test fixture helper: one start of the program on the headless platform, with everything drawn
+// from the start recorded, and the program state put back afterwards.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/state.h"
+#include "chart/neuzeichnen.h"
+#include "platform/format.h"
+#include "platform/forms.h"
+
+namespace holdeq {
+
+class ProgrammLauf {
+ public:
+  // Starts the program on a screen of the given size (FormCreate and its first redraw).
+  explicit ProgrammLauf(int bildschirmBreite = 1920, int bildschirmHoehe = 1080) {
+    ZustandZuruecksetzen();
+    NeuzeichnenZaehlerZuruecksetzen();
+    DecimalSeparator = ',';  // as a German locale would leave it; FormCreate must set '.'
+    Screen->Width = bildschirmBreite;
+    Screen->Height = bildschirmHoehe;
+    Application->Initialize(TBackendKind::Headless);
+    Screen->Width = bildschirmBreite;
+    Screen->Height = bildschirmHoehe;
+    AufzeichnungBeimStart = &trace;
+    Application->CreateForm(Form1);
+    AufzeichnungBeimStart = nullptr;
+  }
+  ~ProgrammLauf() {
+    Form1->Canvas->SetTrace(nullptr);
+    Application->Finish();
+    Form1 = nullptr;
+    ZustandZuruecksetzen();
+    NeuzeichnenZaehlerZuruecksetzen();
+  }
+  ProgrammLauf(const ProgrammLauf&) = delete;
+  ProgrammLauf& operator=(const ProgrammLauf&) = delete;
+
+  // Lines recorded since `ab` (an index into the trace).
+  std::vector<std::string> ZeilenAb(std::size_t ab) const {
+    const auto& z = trace.Lines();
+    return {z.begin() + static_cast<std::ptrdiff_t>(ab), z.end()};
+  }
+  std::size_t Anzahl() const { return trace.Lines().size(); }
+
+  TTrace trace;
+};
+
+}  // namespace holdeq
