@@ -2,6 +2,7 @@
 
 #include "app/state.h"
 #include "design/minimieren.h"
+#include "design/schnell.h"
 
 namespace holdeq {
 
@@ -22,7 +23,7 @@ void StartwerteLaden() {
 
 void Entwurfslauf() {
   StartwerteLaden();
-  GueteKriterium kriterium;
+  SchnellesKriterium kriterium;
   Minimieren(kriterium, 3, koeff, aktiv, restwert, itmax, schritt0, schrittmin);
 }
 

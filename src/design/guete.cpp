@@ -21,9 +21,7 @@ extended Guete(KoeffVektor k) {
   extended sum = 0.0L;
   extended f = -df;
   for (;;) {
-    const extended f_vorher = f;
     f = GkPlus(f, df);
-    if (f == f_vorher) BandgrenzeNichtErreichbar();
     const extended e = GkMinus(GkMal(Si(f), BetragEntz(k, f)), 1.0L);
     extended p = 1.0L;
     for (int j = 0; j < potenz; ++j) p = GkMal(p, e);
