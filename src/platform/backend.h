@@ -3,6 +3,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/canvas.h"
 
 namespace holdeq {
 
@@ -23,6 +26,8 @@ class TBackend {
   virtual void FormGone(TForm& form) = 0;
   // Returns when the main form is closed.
   virtual void Run(TForm* mainForm) = 0;
+  // The client area as displayed, canvas size; empty when the backend has no display.
+  virtual std::vector<TColor> WindowImage(TForm& form) = 0;
   // The standard error message box.
   virtual void ShowError(const std::string& message) = 0;
 };

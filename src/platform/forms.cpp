@@ -156,6 +156,11 @@ void TForm::Close() {
   Application->Backend().Close(*this);
 }
 
+std::vector<TColor> TForm::WindowImage() {
+  std::vector<TColor> shown = Application->Backend().WindowImage(*this);
+  return shown.empty() ? ClientImage() : shown;
+}
+
 void TForm::Repaint() {
   Canvas->Fill(Color);
   if (Canvas->Trace()) Canvas->Trace()->Add("REPAINT " + ColorText(Color));

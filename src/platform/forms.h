@@ -133,6 +133,9 @@ class TForm : public TObject {
 
   // Image of the whole client area: the canvas with simple drawings of the controls on top.
   std::vector<TColor> ClientImage() const;
+  // The client area as the display shows it (FLTK: read back from the window after drawing all
+  // pending changes; headless: ClientImage()). kClientWidth × kClientHeight pixels.
+  std::vector<TColor> WindowImage();
   // Writes ClientImage() as a PNG of kClientWidth × kClientHeight; throws std::runtime_error.
   void WriteClientPng(const std::string& path) const;
 

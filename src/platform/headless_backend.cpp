@@ -16,6 +16,7 @@ class THeadlessBackend final : public TBackend {
   void Close(TForm&) override {}
   void FormGone(TForm&) override {}
   void Run(TForm*) override {}
+  std::vector<TColor> WindowImage(TForm&) override { return {}; }
   void ShowError(const std::string& message) override { std::cerr << "Fehler: " << message << std::endl; }
 };
 

@@ -1,0 +1,135 @@
+// The real FLTK window under Xvfb: the chart on screen equals the headless image outside the
+// controls, and keystrokes and clicks sent by xdotool reach the handlers.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/forms.h"
+#include "platform/png.h"
+
+namespace holdeq {
+namespace {
+
+const char* kCaption = "holdeq-fensterprobe";
+
+class TProbeForm : public TForm {
+ public:
+  TProbeForm() {
+    cbListe = new TComboBox(this);
+    cbListe->Left = 220, cbListe->Top = 683, cbListe->Width = 57, cbListe->Height = 21;
+    cbListe->Items = {"  0.50", "  0.45", "  0.40"};
+    cbListe->TabOrder = 0;
+    cbEdit = new TComboBox(this);
+    cbEdit->Style = TComboBoxStyle::csDropDown;
+    cbEdit->Left = 918, cbEdit->Top = 616, cbEdit->Width = 50, cbEdit->Height = 21;
+    cbEdit->Items = {" 1.000", " 0.500", " 0.250"};
+    cbEdit->TabOrder = 2;
+    Button1 = new TButton(this);
+    Button1->Caption = "Beenden";
+    Button1->Left = 920, Button1->Top = 675, Button1->Width = 75, Button1->Height = 25;
+    Button1->TabOrder = 1;
+    OnCreate = [this](TObject*) { FormCreate(); };
+    cbListe->OnClick = [this](TObject*) {
+      listClicks.push_back(cbListe->ItemIndex());
+      if (listClicks.size() == 1) screen = WindowImage();
+    };
+    cbEdit->OnClick = [this](TObject*) { editClicks.push_back(cbEdit->ItemIndex()); };
+    Button1->OnClick = [this](TObject*) { Close(); };
+  }
+  void FormCreate() {
+    Width = 1023, Height = 740;
+    Top = (Screen->Height - 28 - Height) / 2;
+    Left = (Screen->Width - Width) / 2;
+    Caption = kCaption;
+    Color = 0x000000;
+    for (TComboBox* cb : {cbListe, cbEdit}) cb->Color = Color, cb->Font.Color = 0xFFFFFF;
+    Repaint();
+    cbListe->SetItemIndex(0);
+    cbEdit->SetItemIndex(1);
+    ActiveControl = cbListe;
+    Show();
+    TCanvas& c = *Canvas;
+    c.Brush.Style = TBrushStyle::bsClear;
+    c.Pen.Color = 0x00FFFF;
+    c.Pen.Width = 3;
+    c.MoveTo(70, 600);
+    c.LineTo(950, 40);
+    c.Pen.Width = 1;
+    c.Pen.Style = TPenStyle::psDot;
+    c.Pen.Color = 0xC0C0C0;
+    c.MoveTo(70, 300);
+    c.LineTo(950, 300);
+    c.Font.Color = 0x00FF00;
+    c.TextOut(50, 685, "im Nutzband :  0 <= f max / f s <=");
+    c.TextOut(390, 645, "Auf  f s  normierte Entzerrer-Übertragungs-Funktion");
+  }
+  TComboBox* cbListe;
+  TComboBox* cbEdit;
+  TButton* Button1;
+  std::vector<int> listClicks, editClicks;
+  std::vector<TColor> screen;
+};
+
+bool Inside(const TControl& c, int x, int y) {
+  return x >= c.Left && x < c.Left + c.Width && y >= c.Top && y < c.Top + c.Height;
+}
+
+int Sh(const std::string& cmd) { return std::system(cmd.c_str()); }
+
+TEST(FltkFenster, ZeigtDieZeichnungUndLeitetEingabenAnDieHandlerWeiter) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "keine Anzeige";
+  Application->Initialize(TBackendKind::Fltk);
+  TProbeForm* Form1 = nullptr;
+  Application->CreateForm(Form1);
+  ASSERT_TRUE(Application->Errors().empty());
+  EXPECT_EQ(Screen->Width, 1280);
+  EXPECT_EQ(Screen->Height, 1024);
+
+  std::atomic<bool> done{false};
+  std::thread user([&] {
+    std::string win = "$(xdotool search --sync --onlyvisible --name " + std::string(kCaption) + " | head -1)";
+    // Pointer on the window: without a window manager the keyboard goes where the pointer is.
+    Sh("xdotool mousemove --sync --window " + win + " 500 400 sleep 0.5 key Down sleep 0.5");
+    // Open the list with the mouse, step once and pick.
+    Sh("xdotool mousemove --window " + win + " 240 693 click 1 sleep 0.5 key Down sleep 0.2 key Return sleep 0.5");
+    // Type into the editable box: completion selects as the text grows.
+    Sh("xdotool mousemove --window " + win + " 930 626 click 1 sleep 0.3 type --delay 150 ' 0.2'");
+    Sh("xdotool sleep 0.5 mousemove --window " + win + " 950 687 click 1");
+    for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!done) Sh("xdotool search --name " + std::string(kCaption) + " windowkill");  // ends a hung loop
+  });
+  Application->Run();
+  done = true;
+  user.join();
+
+  EXPECT_TRUE(Form1->Closed());
+  EXPECT_EQ(Form1->listClicks, (std::vector<int>{1, 2}));
+  EXPECT_EQ(Form1->editClicks, (std::vector<int>{0, 1, 1, 2}));
+  EXPECT_EQ(Form1->cbEdit->Text(), " 0.250");
+
+  WritePng("fltk_fenster.png", kClientWidth, kClientHeight, Form1->screen);  // for a look by eye
+  // Outside the controls the window shows exactly the headless image's pixels.
+  std::vector<TColor> headless = Form1->ClientImage();
+  ASSERT_EQ(Form1->screen.size(), headless.size());
+  int differing = 0, firstX = -1, firstY = -1;
+  for (int y = 0; y < kClientHeight; ++y)
+    for (int x = 0; x < kClientWidth; ++x) {
+      bool inControl = false;
+      for (TControl* c : Form1->Controls()) inControl = inControl || Inside(*c, x, y);
+      std::size_t i = static_cast<std::size_t>(y) * kClientWidth + x;
+      if (!inControl && Form1->screen[i] != headless[i]) {
+        if (differing++ == 0) firstX = x, firstY = y;
+      }
+    }
+  EXPECT_EQ(differing, 0) << "erster Unterschied bei " << firstX << "," << firstY;
+  EXPECT_EQ(Form1->screen[static_cast<std::size_t>(300) * kClientWidth + 70], 0xC0C0C0u);
+  Application->Finish();
+}
+
+}  // namespace
+}  // namespace holdeq
