@@ -100,9 +100,13 @@ TForm1::TForm1() {
   CB_fo->SetText(" 0.500");
   CB_fo->TabOrder = 6;
 
-  // The combo boxes take the window colour in the design; all controls the window text colour.
-  for (TComboBox* box : {CB_fmax, cb_max, cb_min, CB_fo}) box->Color = Color;
-  for (TControl* steuer : Controls()) steuer->Font.Color = 0x000000;
+  // The combo boxes take the window colour in the design, their text the window-text colour;
+  // the buttons keep the platform's colours.
+  for (TComboBox* box : {CB_fmax, cb_max, cb_min, CB_fo}) {
+    box->Color = Color;
+    box->Font.Color = 0x000000;
+  }
+  RG_Ordnung->Font.Color = 0x000000;
   ActiveControl = CB_fmax;
 
   OnCreate = [this](TObject* s) { FormCreate(s); };

@@ -12,7 +12,7 @@
 namespace {
 
 const char* const kAufruf =
-    "Aufruf: holdeq  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
+    "erlaubt: holdeq  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
     "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE]";
 
 int Fenster() {
