@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "platform/format.h"
+
+namespace holdeq {
+namespace {
+
+class Zahlformat : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = DecimalSeparator;
+    DecimalSeparator = '.';
+  }
+  void TearDown() override { DecimalSeparator = saved_; }
+  char saved_ = '.';
+};
+
+TEST_F(Zahlformat, FestkommaMitRundungNachDerErstenWeggelassenenStelle) {
+  struct Fall {
+    long double v;
+    int width, decimals;
+    const char* expected;
+  };
+  const long double inf = std::numeric_limits<long double>::infinity();
+  const Fall faelle[] = {
+      // Coefficient field: 6 decimals in 9 characters.
+      {0.0078125L, 9, 6, " 0.007813"},  // an exact tie rounds up, not to even
+      {-1e-7L, 9, 6, "-0.000000"},      // the sign follows the value
+      {9.9999996L, 9, 6, "10.000000"},
+      {-9.9999996L, 9, 6, "-10.000000"},
+      {-12.5L, 9, 6, "-12.500000"},
+      {1.0L, 9, 6, " 1.000000"},
+      {0.3L, 9, 6, " 0.300000"},
+      {-0.25L, 9, 6, "-0.250000"},
+      {1.23456789L, 9, 6, " 1.234568"},
+      {12.3456789L, 9, 6, "12.345679"},
+      {123.5L, 9, 6, "123.500000"},
+      {0.0L, 9, 6, " 0.000000"},
+      {-0.0L, 9, 6, " 0.000000"},
+      {0.9999999L, 9, 6, " 1.000000"},
+      {LDBL_TRUE_MIN, 9, 6, " 0.000000"},
+      {-LDBL_TRUE_MIN, 9, 6, "-0.000000"},
+      // Scale labels and readouts: "%5.3f" and "%6.3f".
+      {0.05L, 5, 3, "0.050"},
+      {0.025L, 5, 3, "0.025"},
+      {1.0L, 5, 3, "1.000"},
+      {0.0625L, 5, 3, "0.063"},  // printf would give 0.062
+      {0.992L, 6, 3, " 0.992"},
+      {1.01L, 6, 3, " 1.010"},
+      {3.9224L, 6, 3, " 3.922"},
+      {0.0L, 6, 3, " 0.000"},
+      {100.5L, 6, 3, "100.500"},  // wider than the field: written in full
+      {-0.0004L, 6, 3, "-0.000"},
+      // Other widths and precisions.
+      {2.5L, 1, 0, "3"},
+      {0.125L, 0, 2, "0.13"},
+      {1e20L, 0, 2, "100000000000000000000.00"},
+      {7.0L, 4, 1, " 7.0"},
+      {std::nanl(""), 5, 3, "  NAN"},
+      {inf, 0, 3, "INF"},
+      {-inf, 0, 3, "-INF"},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(FormatFixed(f.v, f.width, f.decimals), f.expected)
+        << static_cast<double>(f.v) << " %" << f.width << "." << f.decimals;
+}
+
+TEST_F(Zahlformat, TrennzeichenWirdEingesetzt) {
+  DecimalSeparator = ',';
+  EXPECT_EQ(FormatFixed(0.5L, 6, 3), " 0,500");
+  EXPECT_EQ(FormatFixed(-12.5L, 9, 6), "-12,500000");
+  EXPECT_EQ(FormatFixed(3.0L, 0, 0), "3");
+}
+
+// A German locale compiled into the test's temporary folder; empty when that is not possible.
+std::string GermanLocaleDir() {
+  static std::string dir = [] {
+    std::string d = ::testing::TempDir() + "holdeq-locales";
+    if (std::filesystem::exists(d + "/de_DE.UTF-8")) return d;
+    if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return std::string();
+    std::filesystem::create_directories(d);
+    std::string cmd = "localedef -i de_DE -f UTF-8 '" + d + "/de_DE.UTF-8' >/dev/null 2>&1";
+    (void)std::system(cmd.c_str());
+    return std::filesystem::exists(d + "/de_DE.UTF-8") ? d : std::string();
+  }();
+  return dir;
+}
+
+TEST_F(Zahlformat, KeineLocaleAendertDenPunkt) {
+  std::string dir = GermanLocaleDir();
+  if (dir.empty()) GTEST_SKIP() << "keine deutsche Locale erzeugbar";
+  setenv("LOCPATH", dir.c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%.1f", 0.5);
+  EXPECT_STREQ(buf, "0,5");  // the locale is really in force
+  EXPECT_EQ(FormatFixed(0.5L, 6, 3), " 0.500");
+  EXPECT_EQ(FormatFixed(0.0078125L, 9, 6), " 0.007813");
+  std::setlocale(LC_ALL, "C");
+  unsetenv("LOCPATH");
+}
+
+// Run by the test below in a child process with the environment it prepares.
+TEST(ZahlformatKind, TrennzeichenAusDerUmgebung) {
+  const char* expected = std::getenv("HOLDEQ_ERWARTETES_TRENNZEICHEN");
+  if (!expected) GTEST_SKIP() << "nur als Kindprozess";
+  EXPECT_EQ(DecimalSeparator, expected[0]);
+}
+
+TEST(ZahlformatStart, TrennzeichenStartetMitDemDerUmgebung) {
+  std::string dir = GermanLocaleDir();
+  if (dir.empty()) GTEST_SKIP() << "keine deutsche Locale erzeugbar";
+  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  auto run = [&](const std::string& env, char sep) {
+    std::string cmd = "env " + env + " HOLDEQ_ERWARTETES_TRENNZEICHEN='" + std::string(1, sep) + "' '" + self +
+                      "' --gtest_filter=ZahlformatKind.* >/dev/null 2>&1";
+    return std::system(cmd.c_str());
+  };
+  EXPECT_EQ(run("LC_ALL=de_DE.UTF-8 LOCPATH='" + dir + "'", ','), 0);
+  EXPECT_EQ(run("LC_ALL= LANG= LC_NUMERIC=de_DE.UTF-8 LOCPATH='" + dir + "'", ','), 0);
+  EXPECT_EQ(run("LC_ALL=C", '.'), 0);
+  EXPECT_EQ(run("LC_ALL=xx_YY.UTF-8", '.'), 0);  // an unknown locale falls back to the point
+}
+
+}  // namespace
+}  // namespace holdeq

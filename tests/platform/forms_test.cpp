@@ -1,0 +1,338 @@
+// Forms and controls on the headless backend, driven as a user would drive them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "golden.h"
+#include "platform/font.h"
+#include "platform/forms.h"
+#include "platform/png.h"
+
+namespace holdeq {
+namespace {
+
+class TProbeForm : public TForm {
+ public:
+  TProbeForm() {
+    CB_fo = new TComboBox(this);
+    CB_fo->Style = TComboBoxStyle::csDropDown;
+    CB_fo->Items = {" 1.000", " 0.500", " 0.250"};
+    CB_fo->Left = 918, CB_fo->Top = 616, CB_fo->Width = 50, CB_fo->Height = 21;
+    CB_fo->OnClick = [this](TObject* sender) {
+      EXPECT_EQ(sender, CB_fo);
+      foClicks.push_back(CB_fo->ItemIndex());
+    };
+    cb_min = new TComboBox(this);
+    cb_min->Items = {" 0.990", " 0.950", " 0.900"};
+    cb_min->Left = 7, cb_min->Top = 598, cb_min->Width = 57, cb_min->Height = 21;
+    cb_min->OnClick = [this](TObject*) { minClicks.push_back(cb_min->ItemIndex()); };
+    RG_Ordnung = new TRadioGroup(this);
+    RG_Ordnung->Caption = "   Entzerrer-Ordnung   ";
+    RG_Ordnung->Items = {" n = 1", " n = 2"};
+    RG_Ordnung->Columns = 2;
+    RG_Ordnung->Left = 680, RG_Ordnung->Top = 664, RG_Ordnung->Width = 121, RG_Ordnung->Height = 41;
+    RG_Ordnung->OnClick = [this](TObject*) { rgClicks.push_back(RG_Ordnung->ItemIndex()); };
+    Button1 = new TButton(this);
+    Button1->Caption = "Beenden";
+    Button1->Left = 920, Button1->Top = 675, Button1->Width = 75, Button1->Height = 25;
+    Button1->OnClick = [this](TObject*) { Close(); };
+  }
+  TComboBox* CB_fo;
+  TComboBox* cb_min;
+  TRadioGroup* RG_Ordnung;
+  TButton* Button1;
+  std::vector<int> foClicks, minClicks, rgClicks;
+};
+
+class Formular : public ::testing::Test {
+ protected:
+  void SetUp() override { Application->Initialize(TBackendKind::Headless); }
+  void TearDown() override { Application->Finish(); }
+  TProbeForm* Make() {
+    TProbeForm* f = nullptr;
+    Application->CreateForm(f);
+    return f;
+  }
+};
+
+TEST_F(Formular, AuswahlAusDemCodeLoestNichtsAus) {
+  TProbeForm* f = Make();
+  f->CB_fo->SetItemIndex(1);
+  f->cb_min->SetItemIndex(2);
+  f->RG_Ordnung->SetItemIndex(0);
+  f->RG_Ordnung->SetItemIndex(0);
+  EXPECT_TRUE(f->foClicks.empty());
+  EXPECT_TRUE(f->minClicks.empty());
+  EXPECT_TRUE(f->rgClicks.empty());
+  EXPECT_EQ(f->CB_fo->Text(), " 0.500");
+  EXPECT_EQ(f->cb_min->ItemIndex(), 2);
+  EXPECT_THROW(f->cb_min->SetItemIndex(3), std::out_of_range);
+  EXPECT_THROW(f->RG_Ordnung->SetItemIndex(-2), std::out_of_range);
+  f->cb_min->SetItemIndex(-1);
+  EXPECT_EQ(f->cb_min->Text(), "");
+}
+
+TEST_F(Formular, MausauswahlLoestJedesMalAus) {
+  TProbeForm* f = Make();
+  f->cb_min->SetItemIndex(0);
+  f->cb_min->UserSelect(2);
+  f->cb_min->UserSelect(2);  // the item already selected: still a selection
+  f->cb_min->UserSelect(3);  // no such item
+  f->cb_min->UserSelect(-1);
+  EXPECT_EQ(f->minClicks, (std::vector<int>{2, 2}));
+  EXPECT_EQ(f->cb_min->Text(), " 0.900");
+}
+
+TEST_F(Formular, PfeiltastenSchreitenEinzelnUndHaltenAmEnde) {
+  TProbeForm* f = Make();
+  f->cb_min->UserStep(1);  // nothing selected: the first step lands on the first item
+  EXPECT_EQ(f->minClicks, (std::vector<int>{0}));
+  f->cb_min->UserStep(1);
+  f->cb_min->UserStep(1);
+  f->cb_min->UserStep(1);  // at the end: no event
+  EXPECT_EQ(f->minClicks, (std::vector<int>{0, 1, 2}));
+  f->cb_min->UserStep(-5);  // one event per step, stopping at the top
+  EXPECT_EQ(f->minClicks, (std::vector<int>{0, 1, 2, 1, 0}));
+  EXPECT_EQ(f->cb_min->ItemIndex(), 0);
+}
+
+TEST_F(Formular, TippenVervollstaendigtZumErstenPassendenEintrag) {
+  struct Fall {
+    int start;
+    const char* typed;
+    std::vector<int> clicks;
+    int index;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {1, " 0.2", {0, 1, 1, 2}, 2, " 0.250"},
+      {1, "0.3", {}, 1, "0.3"},  // begins no item: only the edit field changes
+      {1, " 1", {0, 0}, 0, " 1.000"},
+      {2, " 0.7", {0, 1, 1}, 1, " 0.7"},  // stops matching after " 0."
+      {1, " 0.25x", {0, 1, 1, 2, 2}, 2, " 0.25x"},
+      {1, " 0.250", {0, 1, 1, 2, 2, 2}, 2, " 0.250"},
+  };
+  for (const Fall& fall : faelle) {
+    TProbeForm* f = Make();
+    f->CB_fo->SetItemIndex(fall.start);
+    f->CB_fo->UserType(fall.typed);
+    EXPECT_EQ(f->foClicks, fall.clicks) << fall.typed;
+    EXPECT_EQ(f->CB_fo->ItemIndex(), fall.index) << fall.typed;
+    EXPECT_EQ(f->CB_fo->Text(), fall.text) << fall.typed;
+    EXPECT_EQ(f->CB_fo->TypedText(), fall.typed);
+    Application->Finish();
+  }
+}
+
+TEST_F(Formular, TippenZeichenFuerZeichenUndRuecktaste) {
+  TProbeForm* f = Make();
+  f->CB_fo->SetItemIndex(1);
+  for (const char* ch : {" ", "0", ".", "2"}) f->CB_fo->UserType(ch);
+  EXPECT_EQ(f->foClicks, (std::vector<int>{0, 1, 1, 2}));
+  // The completed tail goes first, then typed characters; neither selects anything.
+  f->CB_fo->UserBackspace();
+  EXPECT_EQ(f->CB_fo->Text(), " 0.2");
+  f->CB_fo->UserBackspace();
+  EXPECT_EQ(f->CB_fo->Text(), " 0.");
+  EXPECT_EQ(f->foClicks.size(), 4u);
+  EXPECT_EQ(f->CB_fo->ItemIndex(), 2);
+  f->CB_fo->UserType("5");
+  EXPECT_EQ(f->foClicks, (std::vector<int>{0, 1, 1, 2, 1}));
+  // A pick from the list starts the typing afresh.
+  f->CB_fo->UserSelect(0);
+  f->CB_fo->UserType(" 0");
+  EXPECT_EQ(f->CB_fo->ItemIndex(), 1);
+  // The drop-down list takes no typing.
+  f->cb_min->UserType(" 0.9");
+  f->cb_min->UserBackspace();
+  EXPECT_TRUE(f->minClicks.empty());
+  EXPECT_EQ(f->cb_min->Text(), "");
+}
+
+TEST_F(Formular, RadiogruppeMeldetNurEinenWechsel) {
+  TProbeForm* f = Make();
+  f->RG_Ordnung->SetItemIndex(0);
+  f->RG_Ordnung->UserSelect(0);
+  f->RG_Ordnung->UserSelect(1);
+  f->RG_Ordnung->UserSelect(1);
+  f->RG_Ordnung->UserSelect(2);
+  f->RG_Ordnung->UserSelect(0);
+  EXPECT_EQ(f->rgClicks, (std::vector<int>{1, 0}));
+}
+
+TEST_F(Formular, FehlerImHandlerWirdGemeldetUndDasProgrammLaeuftWeiter) {
+  TProbeForm* f = Make();
+  int runs = 0;
+  f->cb_min->OnClick = [&](TObject*) {
+    ++runs;
+    if (runs == 1) throw std::overflow_error("Gleitkommaüberlauf");
+    if (runs == 2) throw 42;
+  };
+  ::testing::internal::CaptureStderr();
+  f->cb_min->UserSelect(1);
+  f->cb_min->UserSelect(2);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  f->cb_min->UserSelect(0);
+  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(f->cb_min->ItemIndex(), 0);
+  EXPECT_EQ(err, "Fehler: Gleitkommaüberlauf\nFehler: Unbekannter Fehler\n");
+  EXPECT_EQ(Application->Errors(), (std::vector<std::string>{"Gleitkommaüberlauf", "Unbekannter Fehler"}));
+}
+
+class TCreateProbe : public TForm {
+ public:
+  static TCreateProbe* seen;
+  TCreateProbe() {
+    OnCreate = [this](TObject*) {
+      seen = global;  // the reference is assigned before the creation handler runs
+      Caption = "erzeugt";
+      Show();
+      throw std::runtime_error("Fehler beim Erzeugen");
+    };
+  }
+  static TCreateProbe* global;
+};
+TCreateProbe* TCreateProbe::seen = nullptr;
+TCreateProbe* TCreateProbe::global = nullptr;
+
+TEST_F(Formular, ErzeugungFehlerWirdGemeldetUndDasFensterBleibt) {
+  ::testing::internal::CaptureStderr();
+  Application->CreateForm(TCreateProbe::global);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(TCreateProbe::seen, TCreateProbe::global);
+  EXPECT_EQ(Application->MainForm(), TCreateProbe::global);
+  EXPECT_TRUE(TCreateProbe::global->Visible());
+  EXPECT_EQ(err, "Fehler: Fehler beim Erzeugen\n");
+  Application->Run();  // headless: returns at once
+}
+
+TEST_F(Formular, BeendenSchliesstDasHauptfenster) {
+  TProbeForm* f = Make();
+  TProbeForm* second = Make();
+  EXPECT_EQ(Application->MainForm(), f);
+  f->Show();
+  EXPECT_TRUE(f->Visible());
+  f->Button1->UserClick();
+  EXPECT_TRUE(f->Closed());
+  EXPECT_FALSE(f->Visible());
+  EXPECT_FALSE(second->Closed());
+  Application->Run();
+}
+
+TEST_F(Formular, NeuzeichnenLoeschtZurFensterfarbeUndSchreibtDieSpur) {
+  TProbeForm* f = Make();
+  TTrace trace;
+  f->Canvas->SetTrace(&trace);
+  f->Canvas->Pen.Color = 0x0000FF;
+  f->Canvas->MoveTo(0, 0);
+  f->Canvas->LineTo(100, 100);
+  f->Color = 0x383838;
+  f->Repaint();
+  for (TColor p : f->Canvas->Pixels()) ASSERT_EQ(p, 0x383838u);
+  ASSERT_EQ(trace.Lines().size(), 2u);
+  EXPECT_EQ(trace.Lines()[1], "REPAINT $00383838");
+}
+
+TEST_F(Formular, BildschirmgroesseBleibtWieGesetzt) {
+  Screen->Width = 1366;
+  Screen->Height = 768;
+  Application->Initialize(TBackendKind::Headless);
+  EXPECT_EQ(Screen->Width, 1366);
+  EXPECT_EQ(Screen->Height, 768);
+  *Screen = TScreen{};
+  EXPECT_EQ(Screen->Width, 1920);
+}
+
+TEST_F(Formular, AussenmassUndClientbereich) {
+  TProbeForm* f = Make();
+  f->Width = 1023;
+  f->Height = 740;
+  EXPECT_EQ(f->ClientWidth(), kClientWidth);
+  EXPECT_EQ(f->ClientHeight(), kClientHeight);
+  EXPECT_EQ(f->Canvas->Width(), kClientWidth);
+  EXPECT_EQ(f->Canvas->Height(), kClientHeight);
+}
+
+TEST_F(Formular, SteuerelementeGehoerenDemFormular) {
+  TProbeForm* f = Make();
+  EXPECT_EQ(f->Controls().size(), 4u);
+  delete f->cb_min;  // unregisters itself
+  f->cb_min = nullptr;
+  EXPECT_EQ(f->Controls().size(), 3u);
+  EXPECT_EQ(f->Controls()[0], f->CB_fo);
+  // The rest is deleted with the form (the sanitizer build checks for leaks and double frees).
+}
+
+TEST(FltkOhneAnzeige, InitialisierenScheitertMitFehler) {
+  const char* display = std::getenv("DISPLAY");
+  std::string saved = display ? display : "";
+  unsetenv("DISPLAY");
+  EXPECT_THROW(Application->Initialize(TBackendKind::Fltk), std::runtime_error);
+  EXPECT_EQ(Application->Kind(), TBackendKind::Headless);
+  if (display) setenv("DISPLAY", saved.c_str(), 1);
+  Application->Finish();
+}
+
+// The headless picture of the client area: canvas plus simple drawings of the controls.
+TEST_F(Formular, ClientbildZeigtLeinwandUndSteuerelemente) {
+  TProbeForm* f = Make();
+  f->Color = 0x000000;
+  for (TControl* c : f->Controls())
+    if (c != f->Button1) c->Color = 0x000000, c->Font.Color = 0xFFFFFF;
+  f->Repaint();
+  f->CB_fo->SetItemIndex(1);
+  f->cb_min->SetItemIndex(0);
+  f->RG_Ordnung->SetItemIndex(1);
+  f->Canvas->Pen = TPen{0x00FFFF, TPenStyle::psSolid, 3};
+  f->Canvas->MoveTo(0, 704);
+  f->Canvas->LineTo(1006, 0);
+  std::vector<TColor> image = f->ClientImage();
+  ASSERT_EQ(image.size(), f->Canvas->Pixels().size());
+  long changedOutside = 0, changedInside = 0;
+  for (int y = 0; y < kClientHeight; ++y)
+    for (int x = 0; x < kClientWidth; ++x) {
+      bool inside = false;
+      for (TControl* c : f->Controls())
+        inside = inside || (x >= c->Left && x < c->Left + c->Width && y >= c->Top && y < c->Top + c->Height);
+      std::size_t i = static_cast<std::size_t>(y) * kClientWidth + x;
+      (inside ? changedInside : changedOutside) += image[i] != f->Canvas->Pixels()[i];
+    }
+  EXPECT_EQ(changedOutside, 0);
+  EXPECT_GT(changedInside, 0);
+  EXPECT_EQ(image[static_cast<std::size_t>(620) * kClientWidth + 918], 0x808080u);  // combo frame
+
+  const std::string path = ::testing::TempDir() + "/client.png";
+  f->WriteClientPng(path);
+  int w = 0, h = 0;
+  EXPECT_EQ(ReadPng(path, w, h), image);
+  EXPECT_EQ(w, kClientWidth);
+  EXPECT_EQ(h, kClientHeight);
+  EXPECT_EQ(f->WindowImage(), image);  // headless: the window is the picture
+
+  if (TWindowFont::Get().Family() != "Liberation Sans") GTEST_SKIP() << "Ersatzschrift";
+  // The lower strip with all four kinds of control drawing.
+  const int top = 590;
+  std::vector<TColor> strip(image.begin() + static_cast<std::ptrdiff_t>(top) * kClientWidth, image.end());
+  EXPECT_TRUE(test::MatchesGolden("steuerelemente", kClientWidth, kClientHeight - top, strip));
+}
+
+TEST(Png, FehlerWerdenGemeldet) {
+  EXPECT_THROW(WritePng("/nonexistent-dir/x.png", 2, 1, {0, 0}), std::runtime_error);
+  EXPECT_THROW(WritePng(::testing::TempDir() + "/x.png", 2, 2, {0, 0}), std::runtime_error);
+  int w, h;
+  EXPECT_THROW(ReadPng("/nonexistent-dir/x.png", w, h), std::runtime_error);
+  const std::string notPng = ::testing::TempDir() + "/kein.png";
+  TTrace t;
+  t.Add("kein Bild");
+  t.WriteFile(notPng);
+  EXPECT_THROW(ReadPng(notPng, w, h), std::runtime_error);
+  // Colours keep their channels: $00BBGGRR in, $00BBGGRR out.
+  const std::string path = ::testing::TempDir() + "/farben.png";
+  std::vector<TColor> px = {0x0000FF, 0x00FF00, 0xFF0000, 0x123456};
+  WritePng(path, 2, 2, px);
+  EXPECT_EQ(ReadPng(path, w, h), px);
+}
+
+}  // namespace
+}  // namespace holdeq
