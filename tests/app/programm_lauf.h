@@ -14,8 +14,9 @@ namespace holdeq {
 
 class ProgrammLauf {
  public:
-  // Starts the program on a screen of the given size (FormCreate and its first redraw).
-  explicit ProgrammLauf(int bildschirmBreite = 1920, int bildschirmHoehe = 1080) {
+  // Starts the program on a screen of the given size (FormCreate and its first redraw); without
+  // `aufzeichnen` nothing is recorded (for long runs).
+  explicit ProgrammLauf(int bildschirmBreite = 1920, int bildschirmHoehe = 1080, bool aufzeichnen = true) {
     ZustandZuruecksetzen();
     NeuzeichnenZaehlerZuruecksetzen();
     DecimalSeparator = ',';  // as a German locale would leave it; FormCreate must set '.'
@@ -24,7 +25,7 @@ class ProgrammLauf {
     Application->Initialize(TBackendKind::Headless);
     Screen->Width = bildschirmBreite;
     Screen->Height = bildschirmHoehe;
-    AufzeichnungBeimStart = &trace;
+    AufzeichnungBeimStart = aufzeichnen ? &trace : nullptr;
     Application->CreateForm(Form1);
     AufzeichnungBeimStart = nullptr;
   }
