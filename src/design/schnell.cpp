@@ -29,9 +29,11 @@ constexpr extended df_untergrenze = 1.0e-100L;
 // A partial sum of m of the n non-negative terms, in any order, is at most (1+u)^(m−1) times
 // their exact sum; the in-order sum of all n is at least (1−u)^(n−1) times the exact total
 // (u = 2^-64). With n <= 1e7 a partial sum of at least schwelle·(1 + 1e-9) thus proves that
-// the in-order sum is at least schwelle. Below min_schwelle the product could round too coarsely.
+// the in-order sum is at least schwelle. Outside [min_schwelle, max_schwelle] the product could
+// round too coarsely or overflow: no early stop there.
 constexpr extended sicherheit = 1.0L + 1.0e-9L;
 constexpr extended min_schwelle = 1.0e-4800L;
+constexpr extended max_schwelle = 1.0e4800L;
 
 // The model's √ piece at one sample, with the operations of BetragEntz.
 template <int Ordnung>
@@ -156,7 +158,7 @@ template <int Ordnung>
 extended SchnellesKriterium::Auswerten(extended K, extended a, extended b, extended schwelle) {
   Wurzeln& wz = WurzelnFuer(a, b);
   const std::size_t n = x_.size();
-  const bool abbruch = schwelle < keine_schwelle && schwelle >= min_schwelle;
+  const bool abbruch = schwelle >= min_schwelle && schwelle <= max_schwelle;
   const extended grenze = abbruch ? schwelle * sicherheit : 0.0L;
   const std::uint32_t gen = wz.generation;
   extended* const w = wz.w.data();
