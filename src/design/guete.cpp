@@ -18,6 +18,8 @@ extended Guete(KoeffVektor k) {
   GkEingabe(df);
   GkEingabe(fmax);
   if (!(df > 0.0L)) BandgrenzeNichtErreichbar();
+  // So fine a step would take longer than anyone waits (or stall once f + df rounds to f).
+  if (fmax / guete_max_schritte > df) BandgrenzeNichtErreichbar();
   extended sum = 0.0L;
   extended f = -df;
   for (;;) {

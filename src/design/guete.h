@@ -7,10 +7,14 @@ namespace holdeq {
 // The last sample is the first f with |f − fmax| below this (the extended value nearest to 1e-6).
 inline constexpr extended guete_toleranz = 1.0e-6L;
 
+// A band of more steps than this counts as unreachable (the program's bands have at most 2000).
+inline constexpr extended guete_max_schritte = 1.0e8L;
+
 // Sum over f = 0, df, 2·df, … (accumulated) up to the sample within 1e-6 of fmax of
 // (Si(f)·BetragEntz(k, f) − 1)^potenz. Reads df, fmax, potenz and ordnung.
 // Raises GleitkommaFehler on a floating-point fault, and std::runtime_error when fmax is not
-// reachable on the df grid (instead of looping for ever).
+// reachable on the df grid (instead of looping for ever): df <= 0, fmax more than 1e8 steps
+// away, or no sample within 1e-6 of fmax before f passes it by half a step.
 // Every call adds 1 to kriterium_auswertungen.
 extended Guete(KoeffVektor k);
 

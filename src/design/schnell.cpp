@@ -12,8 +12,9 @@ namespace holdeq {
 
 namespace {
 
-// Beyond this many band samples the tables would grow too large: Guete does the work.
-constexpr std::size_t max_abtastwerte = 10'000'000;
+// Beyond this many band samples the tables (about 150 bytes a sample) would grow too large:
+// Guete does the work.
+constexpr std::size_t max_abtastwerte = 250'000;
 
 // Samples per block of the early-stop order.
 constexpr std::size_t block = 32;
@@ -28,7 +29,7 @@ constexpr extended df_untergrenze = 1.0e-100L;
 
 // A partial sum of m of the n non-negative terms, in any order, is at most (1+u)^(m−1) times
 // their exact sum; the in-order sum of all n is at least (1−u)^(n−1) times the exact total
-// (u = 2^-64). With n <= 1e7 a partial sum of at least schwelle·(1 + 1e-9) thus proves that
+// (u = 2^-64). With n <= 2.5e5 a partial sum of at least schwelle·(1 + 1e-9) thus proves that
 // the in-order sum is at least schwelle. Outside [min_schwelle, max_schwelle] the product could
 // round too coarsely or overflow: no early stop there.
 constexpr extended sicherheit = 1.0L + 1.0e-9L;
@@ -74,6 +75,7 @@ SchnellesKriterium::SchnellesKriterium() : ordnung_(ordnung) {
     GkEingabe(df);
     GkEingabe(fmax);
     if (!(df > 0.0L)) BandgrenzeNichtErreichbar();
+    if (fmax / guete_max_schritte > df) BandgrenzeNichtErreichbar();
     extended f = -df;
     for (;;) {
       f = GkPlus(f, df);

@@ -79,6 +79,8 @@ TEST_F(GueteTest, UnreachableEdgeRaisesInsteadOfLooping) {
       {0.005L, -0.1L},     // below the first sample
       {0.0L, 0.5L},        // no step at all
       {-0.005L, 0.5L},
+      {1e-30L, 0.5L},      // f + df would round to f long before the edge
+      {1e-9L, 0.5L},       // 5e8 steps
   };
   for (const Fall& f : faelle) {
     df = f.df;

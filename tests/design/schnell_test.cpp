@@ -96,6 +96,19 @@ TEST_F(SchnellTest, FaultsAndUnusualVectorsAsGuete) {
   }
 }
 
+// Far more samples than the program ever uses: no tables, every value from Guete itself.
+TEST_F(SchnellTest, HugeBandFallsBackToGuete) {
+  ordnung = 2;
+  fmax = 0.5L;
+  df = 0.000001L;
+  SchnellesKriterium schnell;
+  EXPECT_EQ(schnell.Abtastwerte(), 0u);
+  const KoeffVektor k = Vektor(1.0L, 0.8L, 1.9L);
+  EXPECT_EQ(Bits(schnell.Bewerten(k, 0.0L)), Bits(Guete(k)));
+  df = 0.00025L;
+  EXPECT_EQ(SchnellesKriterium().Abtastwerte(), 2001u);
+}
+
 TEST_F(SchnellTest, CountsEveryEvaluationOnce) {
   fmax = 0.5L;
   df = 0.005L;
