@@ -39,16 +39,18 @@ void TCanvas::MoveTo(int X, int Y) {
 }
 
 void TCanvas::LineTo(int X, int Y) {
-  Record("LINE " + std::to_string(penX_) + ' ' + std::to_string(penY_) + ' ' + std::to_string(X) + ' ' +
-         std::to_string(Y) + ' ' + PenText(Pen));
+  if (trace_)  // the text costs more than the line itself
+    Record("LINE " + std::to_string(penX_) + ' ' + std::to_string(penY_) + ' ' + std::to_string(X) + ' ' +
+           std::to_string(Y) + ' ' + PenText(Pen));
   Stroke(penX_, penY_, X, Y);
   penX_ = X;
   penY_ = Y;
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
-  Record("RECT " + std::to_string(X1) + ' ' + std::to_string(Y1) + ' ' + std::to_string(X2) + ' ' +
-         std::to_string(Y2) + ' ' + PenText(Pen) + ' ' + BrushText(Brush));
+  if (trace_)
+    Record("RECT " + std::to_string(X1) + ' ' + std::to_string(Y1) + ' ' + std::to_string(X2) + ' ' +
+           std::to_string(Y2) + ' ' + PenText(Pen) + ' ' + BrushText(Brush));
   if (X2 <= X1 || Y2 <= Y1) return;
   if (Brush.Style == TBrushStyle::bsSolid) FillBox(X1, Y1, X2, Y2, Brush.Color);
   // The outline runs over the outermost pixels inside; four strokes that each leave out their
@@ -61,8 +63,9 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
 }
 
 void TCanvas::TextOut(int X, int Y, const std::string& Text) {
-  Record("TEXT " + std::to_string(X) + ' ' + std::to_string(Y) + " font=" + ColorText(Font.Color) + ' ' +
-         BrushText(Brush) + ' ' + Quoted(Text));
+  if (trace_)
+    Record("TEXT " + std::to_string(X) + ' ' + std::to_string(Y) + " font=" + ColorText(Font.Color) + ' ' +
+           BrushText(Brush) + ' ' + Quoted(Text));
   TWindowFont& font = TWindowFont::Get();
   std::u32string chars = DecodeUtf8(Text);
   long long w = font.TextWidth(chars);
@@ -145,25 +148,27 @@ void TCanvas::Stroke(long long x1, long long y1, long long x2, long long y2) {
   int w = std::max(Pen.Width, 1);
   long long lo = -(w - 1) / 2, hi = w / 2;  // stamp offsets around each pixel
 
-  // Steps whose stamp can touch the buffer along the major axis.
   long long first = 0, last = n - 1;
-  long long a = -hi, b = majSize - 1 - lo;  // visible range of the major coordinate
-  if (sMaj > 0) {
-    first = std::max(first, a - maj0);
-    last = std::min(last, b - maj0);
-  } else {
-    first = std::max(first, maj0 - b);
-    last = std::min(last, maj0 - a);
-  }
-  if (first > last) return;
-  // Along the minor axis the offset grows monotonically: narrow by binary search.
-  auto offset = [&](long long i) {
-    return static_cast<long long>((static_cast<__int128>(2) * i * aMin + aMaj) / (static_cast<__int128>(2) * aMaj));
-  };
-  long long ma = -hi, mb = minSize - 1 - lo;
-  long long offLo = sMin > 0 ? ma - min0 : min0 - mb;  // wanted range of offset()
-  long long offHi = sMin > 0 ? mb - min0 : min0 - ma;
-  {
+  bool wholly = std::min(x1, x2) + lo >= 0 && std::min(y1, y2) + lo >= 0 && std::max(x1, x2) + hi < width_ &&
+                std::max(y1, y2) + hi < height_;
+  if (!wholly) {
+    // Steps whose stamp can touch the buffer along the major axis.
+    long long a = -hi, b = majSize - 1 - lo;  // visible range of the major coordinate
+    if (sMaj > 0) {
+      first = std::max(first, a - maj0);
+      last = std::min(last, b - maj0);
+    } else {
+      first = std::max(first, maj0 - b);
+      last = std::min(last, maj0 - a);
+    }
+    if (first > last) return;
+    // Along the minor axis the offset grows monotonically: narrow by binary search.
+    auto offset = [&](long long i) {
+      return static_cast<long long>((static_cast<__int128>(2) * i * aMin + aMaj) / (static_cast<__int128>(2) * aMaj));
+    };
+    long long ma = -hi, mb = minSize - 1 - lo;
+    long long offLo = sMin > 0 ? ma - min0 : min0 - mb;  // wanted range of offset()
+    long long offHi = sMin > 0 ? mb - min0 : min0 - ma;
     long long l = first, r = last + 1;  // first step with offset >= offLo
     while (l < r) {
       long long m = l + (r - l) / 2;
@@ -176,15 +181,17 @@ void TCanvas::Stroke(long long x1, long long y1, long long x2, long long y2) {
       if (offset(m) > offHi) r = m; else l = m + 1;
     }
     last = l - 1;
+    if (first > last) return;
   }
-  if (first > last) return;
 
   bool dotted = Pen.Style == TPenStyle::psDot;
   TColor c = Pen.Color;
-  __int128 num = static_cast<__int128>(2) * first * aMin + aMaj;
-  long long den = 2 * aMaj;
-  long long off = static_cast<long long>(num / den);
-  long long rem = static_cast<long long>(num % den);
+  long long den = 2 * aMaj, off = 0, rem = aMaj;
+  if (first > 0) {
+    __int128 num = static_cast<__int128>(2) * first * aMin + aMaj;
+    off = static_cast<long long>(num / den);
+    rem = static_cast<long long>(num % den);
+  }
   for (long long i = first; i <= last; ++i) {
     if (!dotted || (i & 1) == 0) {
       long long maj = maj0 + sMaj * i, mnr = min0 + sMin * off;

@@ -103,9 +103,7 @@ class TCanvas {
   void Blend(long long x, long long y, TColor c, unsigned a);
   // One pen stroke from (x1, y1) towards (x2, y2), end pixel left out, with the current pen.
   void Stroke(long long x1, long long y1, long long x2, long long y2);
-  void Record(std::string line) {
-    if (trace_) trace_->Add(std::move(line));
-  }
+  void Record(std::string line) { trace_->Add(std::move(line)); }  // only with a trace set
   int width_, height_;
   int penX_ = 0, penY_ = 0;
   std::vector<TColor> pixels_;
