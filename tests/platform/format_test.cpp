@@ -109,26 +109,24 @@ TEST_F(Zahlformat, KeineLocaleAendertDenPunkt) {
   unsetenv("LOCPATH");
 }
 
-// Run by the test below in a child process with the environment it prepares.
-TEST(ZahlformatKind, TrennzeichenAusDerUmgebung) {
-  const char* expected = std::getenv("HOLDEQ_ERWARTETES_TRENNZEICHEN");
-  if (!expected) GTEST_SKIP() << "nur als Kindprozess";
-  EXPECT_EQ(DecimalSeparator, expected[0]);
-}
-
+// The separator is read from the environment at start-up: probed in child processes.
 TEST(ZahlformatStart, TrennzeichenStartetMitDemDerUmgebung) {
   std::string dir = GermanLocaleDir();
   if (dir.empty()) GTEST_SKIP() << "keine deutsche Locale erzeugbar";
-  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  auto run = [&](const std::string& env, char sep) {
-    std::string cmd = "env " + env + " HOLDEQ_ERWARTETES_TRENNZEICHEN='" + std::string(1, sep) + "' '" + self +
-                      "' --gtest_filter=ZahlformatKind.* >/dev/null 2>&1";
-    return std::system(cmd.c_str());
+  auto probe = [&](const std::string& env) {
+    std::string cmd = "env " + env + " '" HOLDEQ_SEPARATOR_PROBE "' 2>/dev/null";
+    std::FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return std::string("?");
+    char buf[8] = {};
+    std::string out = std::fgets(buf, sizeof buf, p) ? buf : "";
+    pclose(p);
+    return out;
   };
-  EXPECT_EQ(run("LC_ALL=de_DE.UTF-8 LOCPATH='" + dir + "'", ','), 0);
-  EXPECT_EQ(run("LC_ALL= LANG= LC_NUMERIC=de_DE.UTF-8 LOCPATH='" + dir + "'", ','), 0);
-  EXPECT_EQ(run("LC_ALL=C", '.'), 0);
-  EXPECT_EQ(run("LC_ALL=xx_YY.UTF-8", '.'), 0);  // an unknown locale falls back to the point
+  EXPECT_EQ(probe("LC_ALL=de_DE.UTF-8 LOCPATH='" + dir + "'"), ",\n");
+  EXPECT_EQ(probe("LC_ALL= LANG= LC_NUMERIC=de_DE.UTF-8 LOCPATH='" + dir + "'"), ",\n");
+  EXPECT_EQ(probe("LC_ALL= LANG=de_DE.UTF-8 LC_NUMERIC=C LOCPATH='" + dir + "'"), ".\n");
+  EXPECT_EQ(probe("LC_ALL=C"), ".\n");
+  EXPECT_EQ(probe("LC_ALL=xx_YY.UTF-8"), ".\n");  // an unknown locale falls back to the point
 }
 
 }  // namespace
