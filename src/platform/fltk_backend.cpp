@@ -268,6 +268,23 @@ class TEditComboView : public Fl_Group, public TView {
   std::vector<Fl_Menu_Item> menu_;
 };
 
+// A round button drawn in the group's colours: ring and dot in the text colour.
+class TRadioButton : public Fl_Round_Button {
+ public:
+  using Fl_Round_Button::Fl_Round_Button;
+  void draw() override {
+    fl_color(color());
+    fl_rectf(x(), y(), w(), h());
+    int cy = y() + h() / 2;
+    fl_color(labelcolor());
+    fl_arc(x(), cy - 6, 13, 13, 0, 360);
+    if (value()) fl_pie(x() + 3, cy - 3, 7, 7, 0, 360);
+    fl_font(labelfont(), labelsize());
+    fl_draw(label(), x() + 16, cy + (fl_height() / 2) - fl_descent());
+    if (Fl::focus() == this) draw_focus(FL_FLAT_BOX, x() + 14, y() + 1, w() - 15, h() - 2);
+  }
+};
+
 // Radio group: a frame with its caption and round buttons in columns.
 class TRadioView : public Fl_Group, public TView {
  public:
@@ -310,7 +327,7 @@ class TRadioView : public Fl_Group, public TView {
       int top = y() + lh, height = h() - lh - 2, colWidth = (w() - 16) / cols;
       for (int i = 0; i < n; ++i) {
         int col = i / rows, row = i % rows;
-        auto* b = new Fl_Round_Button(x() + 8 + col * colWidth, top + row * height / rows, colWidth,
+        auto* b = new TRadioButton(x() + 8 + col * colWidth, top + row * height / rows, colWidth,
                                       height / rows);
         b->type(FL_RADIO_BUTTON);
         b->copy_label(items_[static_cast<std::size_t>(i)].c_str());
@@ -326,7 +343,7 @@ class TRadioView : public Fl_Group, public TView {
     }
     color(ToFl(rg_.Color));
     for (int i = 0; i < children(); ++i) {
-      auto* b = static_cast<Fl_Round_Button*>(child(i));
+      auto* b = static_cast<TRadioButton*>(child(i));
       b->color(ToFl(rg_.Color));
       b->labelcolor(ToFl(rg_.Font.Color));
       b->selection_color(ToFl(rg_.Font.Color));

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -429,6 +430,29 @@ TEST(Schrift, TextAmRandWirdGeclippt) {
       }
     }
   EXPECT_EQ(c.Pixel(0, 6), kBlue);  // the box's last row, below the ink
+}
+
+// Without Liberation Sans the font falls back to DejaVu Sans with exactly one warning.
+TEST(Schrift, ErsatzschriftMitEinerWarnung) {
+  const char* dejavu = "/usr/share/fonts/truetype/dejavu";
+  if (!std::filesystem::exists(dejavu)) GTEST_SKIP() << "DejaVu fehlt";
+  const std::string dir = ::testing::TempDir() + "holdeq-fontconfig";
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream conf(dir + "/fonts.conf");
+    conf << "<?xml version=\"1.0\"?>\n<fontconfig>\n  <dir>" << dejavu << "</dir>\n  <cachedir>" << dir
+         << "/cache</cachedir>\n</fontconfig>\n";
+  }
+  std::string cmd = "FONTCONFIG_FILE='" + dir + "/fonts.conf' '" HOLDEQ_PROBE "' schrift 2>'" + dir + "/stderr.txt'";
+  std::FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[64] = {};
+  std::string family = std::fgets(buf, sizeof buf, p) ? buf : "";
+  pclose(p);
+  std::ifstream err(dir + "/stderr.txt");
+  std::string errText((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(family, "DejaVu Sans\n");
+  EXPECT_EQ(errText, "Warnung: Liberation Sans nicht gefunden, verwende DejaVu Sans\n");
 }
 
 // ---- Golden images: where a fault shows best as a picture.

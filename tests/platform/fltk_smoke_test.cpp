@@ -29,6 +29,13 @@ class TProbeForm : public TForm {
     cbEdit->Left = 918, cbEdit->Top = 616, cbEdit->Width = 50, cbEdit->Height = 21;
     cbEdit->Items = {" 1.000", " 0.500", " 0.250"};
     cbEdit->TabOrder = 2;
+    RG_Ordnung = new TRadioGroup(this);
+    RG_Ordnung->Caption = "   Entzerrer-Ordnung   ";
+    RG_Ordnung->Items = {" n = 1", " n = 2"};
+    RG_Ordnung->Columns = 2;
+    RG_Ordnung->Left = 680, RG_Ordnung->Top = 664, RG_Ordnung->Width = 121, RG_Ordnung->Height = 41;
+    RG_Ordnung->TabOrder = 3;
+    RG_Ordnung->OnClick = [this](TObject*) { radioClicks.push_back(RG_Ordnung->ItemIndex()); };
     Button1 = new TButton(this);
     Button1->Caption = "Beenden";
     Button1->Left = 920, Button1->Top = 675, Button1->Width = 75, Button1->Height = 25;
@@ -47,7 +54,9 @@ class TProbeForm : public TForm {
     Left = (Screen->Width - Width) / 2;
     Caption = kCaption;
     Color = 0x000000;
-    for (TComboBox* cb : {cbListe, cbEdit}) cb->Color = Color, cb->Font.Color = 0xFFFFFF;
+    for (TControl* c : std::initializer_list<TControl*>{cbListe, cbEdit, RG_Ordnung})
+      c->Color = Color, c->Font.Color = 0xFFFFFF;
+    RG_Ordnung->SetItemIndex(0);
     Repaint();
     cbListe->SetItemIndex(0);
     cbEdit->SetItemIndex(1);
@@ -70,8 +79,9 @@ class TProbeForm : public TForm {
   }
   TComboBox* cbListe;
   TComboBox* cbEdit;
+  TRadioGroup* RG_Ordnung;
   TButton* Button1;
-  std::vector<int> listClicks, editClicks;
+  std::vector<int> listClicks, editClicks, radioClicks;
   std::vector<TColor> screen;
 };
 
@@ -99,7 +109,10 @@ TEST(FltkFenster, ZeigtDieZeichnungUndLeitetEingabenAnDieHandlerWeiter) {
     Sh("xdotool mousemove --window " + win + " 240 693 click 1 sleep 0.5 key Down sleep 0.2 key Return sleep 0.5");
     // Type into the editable box: completion selects as the text grows.
     Sh("xdotool mousemove --window " + win + " 930 626 click 1 sleep 0.3 type --delay 150 ' 0.2'");
-    Sh("xdotool sleep 0.5 mousemove --window " + win + " 950 687 click 1");
+    // The second radio button (twice: only the change counts), then the first again.
+    Sh("xdotool sleep 0.5 mousemove --window " + win + " 756 690 click 1 sleep 0.3 click 1 sleep 0.3");
+    Sh("xdotool mousemove --window " + win + " 696 690 click 1 sleep 0.3");
+    Sh("xdotool mousemove --window " + win + " 950 687 click 1");
     for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (!done) Sh("xdotool search --name " + std::string(kCaption) + " windowkill");  // ends a hung loop
   });
@@ -111,6 +124,7 @@ TEST(FltkFenster, ZeigtDieZeichnungUndLeitetEingabenAnDieHandlerWeiter) {
   EXPECT_EQ(Form1->listClicks, (std::vector<int>{1, 2}));
   EXPECT_EQ(Form1->editClicks, (std::vector<int>{0, 1, 1, 2}));
   EXPECT_EQ(Form1->cbEdit->Text(), " 0.250");
+  EXPECT_EQ(Form1->radioClicks, (std::vector<int>{1, 0}));
 
   WritePng("fltk_fenster.png", kClientWidth, kClientHeight, Form1->screen);  // for a look by eye
   // Outside the controls the window shows exactly the headless image's pixels.

@@ -114,7 +114,7 @@ TEST(ZahlformatStart, TrennzeichenStartetMitDemDerUmgebung) {
   std::string dir = GermanLocaleDir();
   if (dir.empty()) GTEST_SKIP() << "keine deutsche Locale erzeugbar";
   auto probe = [&](const std::string& env) {
-    std::string cmd = "env " + env + " '" HOLDEQ_SEPARATOR_PROBE "' 2>/dev/null";
+    std::string cmd = "env " + env + " '" HOLDEQ_PROBE "' trennzeichen 2>/dev/null";
     std::FILE* p = popen(cmd.c_str(), "r");
     if (!p) return std::string("?");
     char buf[8] = {};
