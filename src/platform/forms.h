@@ -54,9 +54,10 @@ class TComboBox : public TControl {
   using TControl::TControl;
   TComboBoxStyle Style = TComboBoxStyle::csDropDownList;
   std::vector<std::string> Items;
-  int DropDownCount = 8;  // visible rows of the open list
+  int DropDownCount = 8;  // visible rows of the open list (the FLTK list shows all items)
 
-  // -1 when nothing is selected. Setting it from code fires nothing and shows the item's text.
+  // -1 when nothing is selected. Setting it from code fires nothing and shows the item's text;
+  // an index outside -1..Items-1 throws std::out_of_range.
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int i);
   // Text of the edit field (the selected item's text, or what the user typed).
@@ -65,15 +66,20 @@ class TComboBox : public TControl {
 
   // User actions. Each selection fires OnClick once, also for the item already selected.
   void UserSelect(int index);  // pick an item with the mouse; ignored outside 0..Items-1
-  void UserStep(int delta);    // arrow keys: one event per step, stops at the ends of the list
+  // Arrow keys: |delta| steps of one item, one event each; stops at the ends of the list without
+  // an event. With nothing selected the first step selects item 0.
+  void UserStep(int delta);
   // Editable style only: type characters (UTF-8) one at a time. As soon as the typed text is
   // the beginning of an item, that item is selected (first match) and OnClick fires; the
   // completed tail counts as selected, so the next character replaces it. Text that begins
   // no item only changes the edit field.
   void UserType(const std::string& text);
-  void UserBackspace();  // removes the last typed character; selects nothing
+  // Editable style only: removes a selected completed tail, else the last character of the edit
+  // field (which then counts as typed); selects nothing and fires nothing.
+  void UserBackspace();
 
-  // The characters typed since the last selection (what completion compares).
+  // The characters typed since the last selection by code, mouse or arrow key (what completion
+  // compares); completions by typing keep it.
   const std::string& TypedText() const { return typed_; }
 
  private:
@@ -87,9 +93,9 @@ class TRadioGroup : public TControl {
   using TControl::TControl;
   std::string Caption;
   std::vector<std::string> Items;
-  int Columns = 1;
+  int Columns = 1;  // buttons fill the columns one after the other, top to bottom
   int ItemIndex() const { return itemIndex_; }
-  void SetItemIndex(int i);  // from code; fires nothing
+  void SetItemIndex(int i);  // from code; fires nothing; outside -1..Items-1 throws std::out_of_range
   // The user selects a button: fires OnClick only when it is not the one already selected.
   void UserSelect(int index);
 
@@ -97,6 +103,7 @@ class TRadioGroup : public TControl {
   int itemIndex_ = -1;
 };
 
+// Push button in the platform's button colours (Color and Font are not used).
 class TButton : public TControl {
  public:
   using TControl::TControl;
@@ -113,11 +120,12 @@ class TForm : public TObject {
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
-  TCanvas* Canvas;  // the client area, kClientWidth × kClientHeight; also the window's backing store
+  TCanvas* Canvas;  // owned; the client area, kClientWidth × kClientHeight; the window's backing store
   TColor Color = 0xFFFFFF;
   std::string Caption;
   int Width = 1023, Height = 740;  // outer size, frame and caption bar included
-  int Left = 0, Top = 0;           // outer position on the screen
+  int Left = 0, Top = 0;           // outer position on the screen; FLTK puts the client area at
+                                   // Left + 8, Top + 27 inside the assumed frame
   TNotifyEvent OnCreate;
   TControl* ActiveControl = nullptr;  // has the keyboard focus when the window opens
 
@@ -169,6 +177,7 @@ class TApplication {
   TApplication& operator=(const TApplication&) = delete;
   // Chooses the backend; the FLTK one needs a display and throws std::runtime_error without one.
   // Fills Screen with the real screen size (headless: 1920 × 1080 unless Screen was set before).
+  // Ends what an earlier Initialize left (Finish) and clears Errors().
   void Initialize(TBackendKind kind = TBackendKind::Fltk);
   // Makes the form, assigns it to Referenz before its creation handler runs, then runs OnCreate
   // (an escaping exception goes to ShowException). The first form made is the main form.
@@ -179,7 +188,8 @@ class TApplication {
   }
   // Runs the message loop until the main form is closed (headless: returns at once).
   void Run();
-  // The standard error message box (headless: one line on stderr, and kept in Errors()).
+  // The standard error message box: "Fehler: <message>" on stderr, kept in Errors(); FLTK also
+  // shows a modal alert box.
   void ShowException(const std::exception& e);
   TForm* MainForm() const { return mainForm_; }
   TBackendKind Kind() const { return kind_; }
