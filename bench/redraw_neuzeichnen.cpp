@@ -1,0 +1,83 @@
+// The worst-case redraw: order 2, fmax 0.5, after a redraw with fo 0.25 (df 0.00025, 2001 band
+// samples per criterion evaluation). Measured whole, as its design alone, as its drawing alone
+// (every stage but the design, on the designed coefficients), and with the literal design.
+#include <benchmark/benchmark.h>
+
+#include "app/farben.h"
+#include "app/form1.h"
+#include "app/state.h"
+#include "chart/anzeigen.h"
+#include "chart/kurven.h"
+#include "chart/neuzeichnen.h"
+#include "chart/panel.h"
+#include "chart/rahmen.h"
+#include "design/entwurf.h"
+#include "platform/forms.h"
+
+namespace holdeq {
+namespace {
+
+// Starts the program headless and brings it to the worst case; the last redraw leaves df 0.00025.
+void Vorbereiten() {
+  Application->Finish();
+  ZustandZuruecksetzen();
+  NeuzeichnenZaehlerZuruecksetzen();
+  Application->Initialize(TBackendKind::Headless);
+  Application->CreateForm(Form1);
+  Form1->RG_Ordnung->UserSelect(1);
+  Form1->CB_fo->UserSelect(2);
+  Form1->CB_fmax->UserSelect(0);
+  if (df != 0.00025L || ordnung != 2 || fmax != 0.5L || !Application->Errors().empty()) std::abort();
+}
+
+// Stages 1 to 11 with the given design run in stage 5.
+void RedrawMit(void (*entwurf)()) {
+  TCanvas& c = *Form1->Canvas;
+  FarbenSetzen();
+  Loeschen(c, Form1->Color);
+  Schattieren(c);
+  RahmenStift(c);
+  if (entwurf) entwurf();
+  Rahmen(c);
+  Abtasten();
+  HalteUndEntzerrerKurve(c);
+  Uebertragungsfunktion(c);
+  Gesamtverstaerkung(c);
+  Fehleranzeigen(c);
+  zeile1.clear();
+  zeile2.clear();
+}
+
+void Ganz(benchmark::State& state) {
+  Vorbereiten();
+  for (auto _ : state) Neuzeichnen();
+  benchmark::DoNotOptimize(maxfehler);
+}
+
+void Entwurf(benchmark::State& state) {
+  Vorbereiten();
+  for (auto _ : state) Entwurfslauf();
+  benchmark::DoNotOptimize(restwert);
+}
+
+void Zeichnen(benchmark::State& state) {
+  Vorbereiten();
+  for (auto _ : state) RedrawMit(nullptr);
+  benchmark::DoNotOptimize(maxfehler);
+}
+
+void GanzWoertlich(benchmark::State& state) {
+  Vorbereiten();
+  for (auto _ : state) RedrawMit(&EntwurfslaufWoertlich);
+  benchmark::DoNotOptimize(maxfehler);
+}
+
+BENCHMARK(Ganz)->Name("neuzeichnen_ganz")->Unit(benchmark::kMillisecond);
+BENCHMARK(Entwurf)->Name("neuzeichnen_nur_entwurf")->Unit(benchmark::kMillisecond);
+BENCHMARK(Zeichnen)->Name("neuzeichnen_nur_zeichnen")->Unit(benchmark::kMillisecond);
+BENCHMARK(GanzWoertlich)->Name("neuzeichnen_ganz_woertlicher_entwurf")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace holdeq
+
+BENCHMARK_MAIN();
