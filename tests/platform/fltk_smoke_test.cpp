@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -36,6 +37,11 @@ class TProbeForm : public TForm {
     RG_Ordnung->Left = 680, RG_Ordnung->Top = 664, RG_Ordnung->Width = 121, RG_Ordnung->Height = 41;
     RG_Ordnung->TabOrder = 3;
     RG_Ordnung->OnClick = [this](TObject*) { radioClicks.push_back(RG_Ordnung->ItemIndex()); };
+    B_fehler = new TButton(this);
+    B_fehler->Caption = "Fehler";
+    B_fehler->Left = 824, B_fehler->Top = 675, B_fehler->Width = 75, B_fehler->Height = 25;
+    B_fehler->TabOrder = 4;
+    B_fehler->OnClick = [](TObject*) { throw std::runtime_error("Probefehler"); };
     Button1 = new TButton(this);
     Button1->Caption = "Beenden";
     Button1->Left = 920, Button1->Top = 675, Button1->Width = 75, Button1->Height = 25;
@@ -80,6 +86,7 @@ class TProbeForm : public TForm {
   TComboBox* cbListe;
   TComboBox* cbEdit;
   TRadioGroup* RG_Ordnung;
+  TButton* B_fehler;
   TButton* Button1;
   std::vector<int> listClicks, editClicks, radioClicks;
   std::vector<TColor> screen;
@@ -106,12 +113,15 @@ TEST(FltkFenster, ZeigtDieZeichnungUndLeitetEingabenAnDieHandlerWeiter) {
     // Pointer on the window: without a window manager the keyboard goes where the pointer is.
     Sh("xdotool mousemove --sync --window " + win + " 500 400 sleep 0.5 key Down sleep 0.5");
     // Open the list with the mouse, step once and pick.
-    Sh("xdotool mousemove --window " + win + " 240 693 click 1 sleep 0.5 key Down sleep 0.2 key Return sleep 0.5");
+    Sh("xdotool mousemove --window " + win + " 240 693 click 1 sleep 0.8 key Down sleep 0.3 key Return sleep 0.5");
     // Type into the editable box: completion selects as the text grows.
     Sh("xdotool mousemove --window " + win + " 930 626 click 1 sleep 0.3 type --delay 150 ' 0.2'");
     // The second radio button (twice: only the change counts), then the first again.
     Sh("xdotool sleep 0.5 mousemove --window " + win + " 756 690 click 1 sleep 0.3 click 1 sleep 0.3");
     Sh("xdotool mousemove --window " + win + " 696 690 click 1 sleep 0.3");
+    // A handler that fails: the message box appears under the pointer and is closed with Return.
+    Sh("xdotool mousemove --window " + win + " 860 687 click 1 search --sync --onlyvisible --name '^Fehler$' "
+       "sleep 0.3 key Return sleep 0.5");
     Sh("xdotool mousemove --window " + win + " 950 687 click 1");
     for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (!done) Sh("xdotool search --name " + std::string(kCaption) + " windowkill");  // ends a hung loop
@@ -125,6 +135,7 @@ TEST(FltkFenster, ZeigtDieZeichnungUndLeitetEingabenAnDieHandlerWeiter) {
   EXPECT_EQ(Form1->editClicks, (std::vector<int>{0, 1, 1, 2}));
   EXPECT_EQ(Form1->cbEdit->Text(), " 0.250");
   EXPECT_EQ(Form1->radioClicks, (std::vector<int>{1, 0}));
+  EXPECT_EQ(Application->Errors(), (std::vector<std::string>{"Probefehler"}));
 
   WritePng("fltk_fenster.png", kClientWidth, kClientHeight, Form1->screen);  // for a look by eye
   // Outside the controls the window shows exactly the headless image's pixels.
