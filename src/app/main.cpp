@@ -25,6 +25,8 @@ int Fenster() {
     return 1;
   }
   Application->CreateForm(Form1);
+  // An error shown during FormCreate leaves the window created; it is shown all the same.
+  if (!Form1->Visible() && !Form1->Closed()) Form1->Show();
   Application->Run();
   Application->Finish();
   Form1 = nullptr;
