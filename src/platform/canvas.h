@@ -60,14 +60,17 @@ class TCanvas {
   // Sets the current position; draws nothing.
   void MoveTo(int X, int Y);
   // Line with the current pen from the current position to (X, Y), end pixel left out;
-  // (X, Y) becomes the current position. Width 3 draws a 3-pixel-wide stroke; the gaps of a
-  // dotted pen are left untouched.
+  // (X, Y) becomes the current position. Pixels are Bresenham's (half-way cases away from the
+  // start). Width w stamps a w × w square on each pixel (3: the pixel ± 1). A dotted pen draws
+  // 1 pixel on, 1 off, counted from the start pixel; its gaps are left untouched.
   void LineTo(int X, int Y);
-  // Filled with the brush when it is solid, outlined with the pen; X2 and Y2 are exclusive.
-  // An empty rectangle (X2 <= X1 or Y2 <= Y1) draws nothing.
+  // Filled with the brush when it is solid, outlined with the pen along its outermost pixels
+  // (four strokes); X2 and Y2 are exclusive. An empty rectangle (X2 <= X1 or Y2 <= Y1) draws
+  // nothing but is still recorded.
   void Rectangle(int X1, int Y1, int X2, int Y2);
-  // UTF-8 text in the font colour with (X, Y) the top-left corner of the first character cell;
-  // a solid brush fills the text's box first. Moves the current position to the end of the text.
+  // UTF-8 text in the font colour with (X, Y) the top-left corner of the first character cell
+  // (baseline at Y + ascender); a solid brush first fills the box TextWidth × TextHeight.
+  // Moves the current position to (X + TextWidth, Y).
   void TextOut(int X, int Y, const std::string& Text);
   // Advance width and height in pixels of a text in the window font (for control drawings).
   int TextWidth(const std::string& Text) const;
