@@ -8,6 +8,7 @@ packages=(
   libfltk1.3-dev libfreetype-dev libfontconfig-dev libpng-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils
+  locales
 )
 missing=()
 for p in "${packages[@]}"; do
