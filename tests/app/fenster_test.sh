@@ -54,12 +54,13 @@ wie_headless start
 xdotool key Down
 wie_headless taste select:CB_fmax:1
 
-# Mouse: open the gain-axis top list, step once and pick.
-xdotool mousemove --window "$fenster" 30 40 click 1 sleep 0.5 key Down sleep 0.2 key Return
-wie_headless maus select:CB_fmax:1 select:cb_max:2
+# Mouse: open the list at the top of the gain axis; it opens with the selected " 2.000" under the
+# pointer and 17-pixel rows, so " 1.600" lies two rows lower.
+xdotool mousemove --window "$fenster" 30 40 click 1 sleep 0.5 mousemove --window "$fenster" 30 74 sleep 0.2 click 1
+wie_headless maus select:CB_fmax:1 select:cb_max:3
 
 xdotool mousemove --window "$fenster" 860 687 click 1
-wie_headless hell select:CB_fmax:1 select:cb_max:2 click:B_invertieren
+wie_headless hell select:CB_fmax:1 select:cb_max:3 click:B_invertieren
 [ "$("$werkzeug" pixel ist_hell.png 500 300)" = '$00FFFFFF' ] || fehler "nicht hell nach Invertieren"
 
 xdotool mousemove --window "$fenster" 955 687 click 1
