@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/forms.h"
+#include "liste_offen.h"
 #include "platform/png.h"
 
 namespace holdeq {
@@ -36,12 +37,18 @@ class TProbeForm : public TForm {
     RG_Ordnung->Columns = 2;
     RG_Ordnung->Left = 680, RG_Ordnung->Top = 664, RG_Ordnung->Width = 121, RG_Ordnung->Height = 41;
     RG_Ordnung->TabOrder = 3;
-    RG_Ordnung->OnClick = [this](TObject*) { radioClicks.push_back(RG_Ordnung->ItemIndex()); };
+    RG_Ordnung->OnClick = [this](TObject*) {
+      radioClicks.push_back(RG_Ordnung->ItemIndex());
+      ++handled;
+    };
     B_fehler = new TButton(this);
     B_fehler->Caption = "Fehler";
     B_fehler->Left = 824, B_fehler->Top = 675, B_fehler->Width = 75, B_fehler->Height = 25;
     B_fehler->TabOrder = 4;
-    B_fehler->OnClick = [](TObject*) { throw std::runtime_error("Probefehler"); };
+    B_fehler->OnClick = [this](TObject*) {
+      ++handled;
+      throw std::runtime_error("Probefehler");
+    };
     Button1 = new TButton(this);
     Button1->Caption = "Beenden";
     Button1->Left = 920, Button1->Top = 675, Button1->Width = 75, Button1->Height = 25;
@@ -50,8 +57,12 @@ class TProbeForm : public TForm {
     cbListe->OnClick = [this](TObject*) {
       listClicks.push_back(cbListe->ItemIndex());
       if (listClicks.size() == 1) screen = WindowImage();
+      ++handled;
     };
-    cbEdit->OnClick = [this](TObject*) { editClicks.push_back(cbEdit->ItemIndex()); };
+    cbEdit->OnClick = [this](TObject*) {
+      editClicks.push_back(cbEdit->ItemIndex());
+      ++handled;
+    };
     Button1->OnClick = [this](TObject*) { Close(); };
   }
   void FormCreate() {
@@ -90,6 +101,7 @@ class TProbeForm : public TForm {
   TButton* Button1;
   std::vector<int> listClicks, editClicks, radioClicks;
   std::vector<TColor> screen;
+  std::atomic<int> handled{0};  // handler calls so far; the only field the user thread reads
 };
 
 bool Inside(const TControl& c, int x, int y) {
@@ -97,6 +109,17 @@ bool Inside(const TControl& c, int x, int y) {
 }
 
 int Sh(const std::string& cmd) { return std::system(cmd.c_str()); }
+
+// Polls `ready` for up to 30 s: under load (parallel tests, sanitizers) events take long to
+// arrive, so the user waits for what an action brings about, not a fixed time.
+template <class Pred>
+bool WaitFor(Pred ready) {
+  for (int i = 0; i < 1500; ++i) {
+    if (ready()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
 
 TEST(FltkFenster, ZeigtDieZeichnungUndLeitetEingabenAnDieHandlerWeiter) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "keine Anzeige";
@@ -110,21 +133,29 @@ TEST(FltkFenster, ZeigtDieZeichnungUndLeitetEingabenAnDieHandlerWeiter) {
   std::atomic<bool> done{false};
   std::thread user([&] {
     std::string win = "$(xdotool search --sync --onlyvisible --name " + std::string(kCaption) + " | head -1)";
+    auto handled = [&](int n) { return WaitFor([&] { return Form1->handled >= n; }); };
     // Pointer on the window: without a window manager the keyboard goes where the pointer is.
-    Sh("xdotool mousemove --sync --window " + win + " 500 400 sleep 0.5 key Down sleep 0.5");
+    Sh("xdotool mousemove --sync --window " + win + " 500 400 key Down");
+    handled(1);
     // Open the list with the mouse, step once and pick.
-    Sh("xdotool mousemove --window " + win + " 240 693 click 1 sleep 0.8 key Down sleep 0.3 key Return sleep 0.5");
+    Sh("xdotool mousemove --window " + win + " 240 693 click 1");
+    WaitFor(test::ListeOffen);
+    Sh("xdotool key Down key Return");
+    handled(2);
     // Type into the editable box: completion selects as the text grows.
-    Sh("xdotool mousemove --window " + win + " 930 626 click 1 sleep 0.3 type --delay 150 ' 0.2'");
+    Sh("xdotool mousemove --window " + win + " 930 626 click 1 type --delay 150 ' 0.2'");
+    handled(6);
     // The second radio button (twice: only the change counts), then the first again.
-    Sh("xdotool sleep 0.5 mousemove --window " + win + " 756 690 click 1 sleep 0.3 click 1 sleep 0.3");
-    Sh("xdotool mousemove --window " + win + " 696 690 click 1 sleep 0.3");
+    Sh("xdotool mousemove --window " + win + " 756 690 click 1 sleep 0.3 click 1 sleep 0.3");
+    Sh("xdotool mousemove --window " + win + " 696 690 click 1");
+    handled(8);
     // A handler that fails: the message box appears under the pointer and is closed with Return.
     Sh("xdotool mousemove --window " + win + " 860 687 click 1 search --sync --onlyvisible --name '^Fehler$' "
-       "sleep 0.3 key Return sleep 0.5");
+       "sleep 0.3 key Return");
+    WaitFor([] { return Sh("xdotool search --onlyvisible --name '^Fehler$' >/dev/null") != 0; });
     Sh("xdotool mousemove --window " + win + " 950 687 click 1");
-    for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (!done) Sh("xdotool search --name " + std::string(kCaption) + " windowkill");  // ends a hung loop
+    if (!WaitFor([&] { return done.load(); }))
+      Sh("xdotool search --name " + std::string(kCaption) + " windowkill");  // ends a hung loop
   });
   Application->Run();
   done = true;
