@@ -24,25 +24,36 @@ fehler() {
   exit 1
 }
 
+# Runs a command until it succeeds, for at most `frist` seconds: a loaded machine (parallel
+# tests, sanitizers) may take long to draw, so the test waits for a state, never a fixed time.
+frist=60
+bis() {
+  local ende=$((SECONDS + frist))
+  until "$@"; do
+    [ "$SECONDS" -lt "$ende" ] || return 1
+    sleep 0.1
+  done
+}
+
+# True when the window shows, outside the controls, the picture soll_NAME.png.
+zeigt() {
+  "$werkzeug" foto "$fenster" "ist_$1.png" && "$werkzeug" vergleich "ist_$1.png" "soll_$1.png" "${steuerelemente[@]}" >vergleich.txt
+}
+
 # Waits until the window shows what the headless replay of the given actions shows.
 wie_headless() {
   local name=$1
   shift
   "$holdeq" --headless "$@" --png "soll_$name.png"
-  for _ in $(seq 1 50); do
-    "$werkzeug" foto "$fenster" "ist_$name.png"
-    if "$werkzeug" vergleich "ist_$name.png" "soll_$name.png" "${steuerelemente[@]}" >vergleich.txt; then
-      echo "ok: $name"
-      return 0
-    fi
-    sleep 0.2
-  done
-  fehler "$name: $(cat vergleich.txt)"
+  bis zeigt "$name" || fehler "$name: $(cat vergleich.txt)"
+  echo "ok: $name"
 }
+
+laeuft_nicht() { ! kill -0 "$pid" 2>/dev/null; }
 
 "$holdeq" &
 pid=$!
-fenster=$(timeout 30 xdotool search --sync --onlyvisible --name 'holdeq' | head -1)
+fenster=$(timeout "$frist" xdotool search --sync --onlyvisible --name 'holdeq' | head -1)
 [ -n "$fenster" ] || fehler "kein Fenster"
 # Without a window manager the keyboard goes where the pointer is.
 xdotool mousemove --sync --window "$fenster" 500 300
@@ -56,7 +67,9 @@ wie_headless taste select:CB_fmax:1
 
 # Mouse: open the list at the top of the gain axis; it opens with the selected " 2.000" under the
 # pointer and 17-pixel rows, so " 1.600" lies two rows lower.
-xdotool mousemove --window "$fenster" 30 40 click 1 sleep 0.5 mousemove --window "$fenster" 30 74 sleep 0.2 click 1
+xdotool mousemove --window "$fenster" 30 40 click 1
+bis "$werkzeug" menue || fehler "die Liste von cb_max geht nicht auf"
+xdotool mousemove --window "$fenster" 30 74 sleep 0.2 click 1
 wie_headless maus select:CB_fmax:1 select:cb_max:3
 
 xdotool mousemove --window "$fenster" 860 687 click 1
@@ -64,10 +77,7 @@ wie_headless hell select:CB_fmax:1 select:cb_max:3 click:B_invertieren
 [ "$("$werkzeug" pixel ist_hell.png 500 300)" = '$00FFFFFF' ] || fehler "nicht hell nach Invertieren"
 
 xdotool mousemove --window "$fenster" 955 687 click 1
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
+bis laeuft_nicht || fehler "Beenden: das Programm läuft nach $frist s noch"
 status=0
 wait "$pid" || status=$?
 pid=""

@@ -3,6 +3,8 @@
 //   fenster_werkzeug vergleich A.png B.png [X,Y,W,H ...]
 //                                                 exit 0 when the two agree outside the rectangles
 //   fenster_werkzeug pixel FILE.png X Y           prints the pixel as $00BBGGRR
+//   fenster_werkzeug menue                        exit 0 while a drop-down list is open (a mapped
+//                                                 override-redirect window at the top level)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/liste_offen.h"
 #include "platform/png.h"
 
 namespace {
@@ -88,7 +91,8 @@ int main(int argc, char** argv) {
   const std::string art = argc > 1 ? argv[1] : "";
   if (art == "foto" && argc == 4) return Foto(argv[2], argv[3]);
   if (art == "vergleich" && argc >= 4) return Vergleich(argc, argv);
+  if (art == "menue" && argc == 2) return holdeq::test::ListeOffen() ? 0 : 1;
   if (art == "pixel" && argc == 5) return Pixel(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
-  std::fprintf(stderr, "Aufruf: fenster_werkzeug foto|vergleich|pixel ...\n");
+  std::fprintf(stderr, "Aufruf: fenster_werkzeug foto|vergleich|pixel|menue ...\n");
   return 2;
 }
