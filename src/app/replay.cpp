@@ -10,7 +10,6 @@
 
 #include "app/form1.h"
 #include "app/state.h"
-#include "platform/png.h"
 
 namespace holdeq {
 
@@ -214,7 +213,7 @@ int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus) {
   Application->Run();
   if (w.bericht) aus << Bericht() << std::flush;
   if (w.trace) aufzeichnung.WriteFile(*w.trace);
-  if (w.png) WritePng(*w.png, Form1->Canvas->Width(), Form1->Canvas->Height(), Form1->ClientImage());
+  if (w.png) Form1->WriteClientPng(*w.png);
   Form1->Canvas->SetTrace(nullptr);
   Application->Finish();
   Form1 = nullptr;
