@@ -1,6 +1,9 @@
 // Error criterion of a coefficient vector over the pass band 0 <= f <= fmax.
 #pragma once
+#include <cmath>
+
 #include "app/state.h"
+#include "design/gleitkomma.h"
 
 namespace holdeq {
 
@@ -20,5 +23,26 @@ extended Guete(KoeffVektor k);
 
 // Throws the std::runtime_error of an edge that the df grid does not reach.
 [[noreturn]] void BandgrenzeNichtErreichbar();
+
+// The band grid of Guete: calls probe(f) for f = 0, df, 2·df, … (accumulated, checked) up to
+// the sample within 1e-6 of fmax, and raises exactly where Guete does (probe's own faults at
+// each sample come before the edge checks of that sample).
+template <class Probe>
+void BandAbtasten(Probe&& probe) {
+  GkEingabe(df);
+  GkEingabe(fmax);
+  if (!(df > 0.0L)) BandgrenzeNichtErreichbar();
+  // So fine a step would take longer than anyone waits (or stall once f + df rounds to f).
+  if (fmax / guete_max_schritte > df) BandgrenzeNichtErreichbar();
+  extended f = -df;
+  for (;;) {
+    f = GkPlus(f, df);
+    probe(f);
+    const extended abstand = GkMinus(f, fmax);
+    if (fabsl(abstand) < guete_toleranz) return;
+    // Past the edge by more than half a step: no later sample can land within the tolerance.
+    if (abstand > df / 2) BandgrenzeNichtErreichbar();
+  }
+}
 
 }  // namespace holdeq

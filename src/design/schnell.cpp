@@ -72,20 +72,11 @@ inline extended Term(extended si, extended w, extended K) {
 SchnellesKriterium::SchnellesKriterium() : ordnung_(ordnung) {
   try {
     // The sample loop of Guete without the model.
-    GkEingabe(df);
-    GkEingabe(fmax);
-    if (!(df > 0.0L)) BandgrenzeNichtErreichbar();
-    if (fmax / guete_max_schritte > df) BandgrenzeNichtErreichbar();
-    extended f = -df;
-    for (;;) {
-      f = GkPlus(f, df);
+    BandAbtasten([&](extended f) {
       if (x_.size() == max_abtastwerte) throw std::length_error("zu viele Abtastwerte");
       x_.push_back(f);
       si_.push_back(Si(f));
-      const extended abstand = GkMinus(f, fmax);
-      if (fabsl(abstand) < guete_toleranz) break;
-      if (abstand > df / 2) BandgrenzeNichtErreichbar();
-    }
+    });
   } catch (const std::exception&) {
     woertlich_ = true;
   }
