@@ -26,6 +26,7 @@
 #include "platform/backend.h"
 #include "platform/font.h"
 #include "platform/forms.h"
+#include "platform/rgb.h"
 
 namespace holdeq {
 
@@ -62,13 +63,7 @@ class TCanvasView : public Fl_Widget {
     clear_visible_focus();
   }
   void draw() override {
-    const auto& px = form_.Canvas->Pixels();
-    rgb_.resize(px.size() * 3);
-    for (std::size_t i = 0; i < px.size(); ++i) {
-      rgb_[3 * i] = static_cast<uchar>(px[i] & 0xFF);
-      rgb_[3 * i + 1] = static_cast<uchar>((px[i] >> 8) & 0xFF);
-      rgb_[3 * i + 2] = static_cast<uchar>((px[i] >> 16) & 0xFF);
-    }
+    ToRgb(form_.Canvas->Pixels(), rgb_);
     fl_draw_image(rgb_.data(), x(), y(), w(), h(), 3, 0);
   }
   int handle(int) override { return 0; }
@@ -557,11 +552,7 @@ class TFltkBackend final : public TBackend {
     int cw = form.Canvas->Width(), ch = form.Canvas->Height();
     std::vector<uchar> rgb(static_cast<std::size_t>(cw) * ch * 3);
     if (!fl_read_image(rgb.data(), 0, 0, cw, ch)) return {};
-    std::vector<TColor> out(static_cast<std::size_t>(cw) * ch);
-    for (std::size_t i = 0; i < out.size(); ++i)
-      out[i] = static_cast<TColor>(rgb[3 * i]) | static_cast<TColor>(rgb[3 * i + 1]) << 8 |
-               static_cast<TColor>(rgb[3 * i + 2]) << 16;
-    return out;
+    return FromRgb(rgb.data(), static_cast<std::size_t>(cw) * ch);
   }
   void ShowError(const std::string& message) override {
     std::cerr << "Fehler: " << message << std::endl;

@@ -5,18 +5,16 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/rgb.h"
+
 namespace holdeq {
 
 void WritePng(const std::string& path, int width, int height, const std::vector<TColor>& pixels) {
   if (width <= 0 || height <= 0 ||
       pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     throw std::runtime_error("PNG: Bildgröße passt nicht zu den Pixeln: " + path);
-  std::vector<unsigned char> rgb(pixels.size() * 3);
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    rgb[3 * i] = static_cast<unsigned char>(pixels[i] & 0xFF);
-    rgb[3 * i + 1] = static_cast<unsigned char>((pixels[i] >> 8) & 0xFF);
-    rgb[3 * i + 2] = static_cast<unsigned char>((pixels[i] >> 16) & 0xFF);
-  }
+  std::vector<unsigned char> rgb;
+  ToRgb(pixels, rgb);
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -45,11 +43,7 @@ std::vector<TColor> ReadPng(const std::string& path, int& width, int& height) {
   }
   width = static_cast<int>(image.width);
   height = static_cast<int>(image.height);
-  std::vector<TColor> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (std::size_t i = 0; i < pixels.size(); ++i)
-    pixels[i] = static_cast<TColor>(rgb[3 * i]) | static_cast<TColor>(rgb[3 * i + 1]) << 8 |
-                static_cast<TColor>(rgb[3 * i + 2]) << 16;
-  return pixels;
+  return FromRgb(rgb.data(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
 }  // namespace holdeq
