@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/programm_lauf.h"
-#include "bildvergleich.h"
+#include "support/golden.h"
 #include "design/entwurf.h"
 
 namespace holdeq {
@@ -173,7 +173,7 @@ TEST_P(Golden, ChartLooksAsRecorded) {
   Form1->RG_Ordnung->UserSelect(b.ordnung);
   if (b.hell) Form1->B_invertieren->UserClick();
   ASSERT_TRUE(Application->Errors().empty());
-  EXPECT_TRUE(WieGolden(b.name, Form1->Canvas->Width(), Form1->Canvas->Height(), Form1->Canvas->Pixels()));
+  EXPECT_TRUE(test::MatchesGolden(HOLDEQ_GOLDEN_DIR, b.name, Form1->Canvas->Width(), Form1->Canvas->Height(), Form1->Canvas->Pixels()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,7 +9,7 @@
 #include <set>
 #include <utility>
 
-#include "golden.h"
+#include "support/golden.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
 #include "platform/format.h"
@@ -489,7 +489,7 @@ TEST(Referenzbild, StricheGitterUndRechtecke) {
   c.Pen = TPen{0x00FF00, TPenStyle::psSolid, 3};
   c.MoveTo(-40, 200);
   c.LineTo(240, -50);
-  EXPECT_TRUE(test::MatchesGolden("striche", c.Width(), c.Height(), c.Pixels()));
+  EXPECT_TRUE(test::MatchesGolden(HOLDEQ_GOLDEN_DIR, "striche", c.Width(), c.Height(), c.Pixels()));
 }
 
 // The fraction of the transfer-function panel is laid out only by spaces and hyphens.
@@ -518,7 +518,7 @@ TEST(Referenzbild, UebertragungsfunktionUndFehlerzeilen) {
   c.Font.Color = 0xFFFF00;
   c.TextOut(50 + dx + 40, 757 + dy, "Maximaler  Betragsfehler  mit  Entzerrer : " + FormatFixed(0.0123L, 6, 3) + " dB");
   DecimalSeparator = old;
-  EXPECT_TRUE(test::MatchesGolden("uebertragungsfunktion", c.Width(), c.Height(), c.Pixels()));
+  EXPECT_TRUE(test::MatchesGolden(HOLDEQ_GOLDEN_DIR, "uebertragungsfunktion", c.Width(), c.Height(), c.Pixels()));
 }
 
 }  // namespace

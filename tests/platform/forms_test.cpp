@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "golden.h"
+#include "support/golden.h"
 #include "platform/font.h"
 #include "platform/forms.h"
 #include "platform/png.h"
@@ -314,7 +314,7 @@ TEST_F(Formular, ClientbildZeigtLeinwandUndSteuerelemente) {
   // The lower strip with all four kinds of control drawing.
   const int top = 590;
   std::vector<TColor> strip(image.begin() + static_cast<std::ptrdiff_t>(top) * kClientWidth, image.end());
-  EXPECT_TRUE(test::MatchesGolden("steuerelemente", kClientWidth, kClientHeight - top, strip));
+  EXPECT_TRUE(test::MatchesGolden(HOLDEQ_GOLDEN_DIR, "steuerelemente", kClientWidth, kClientHeight - top, strip));
 }
 
 TEST(Png, FehlerWerdenGemeldet) {

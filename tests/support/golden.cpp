@@ -1,4 +1,4 @@
-#include "golden.h"
+#include "support/golden.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,9 +7,9 @@
 
 namespace holdeq::test {
 
-::testing::AssertionResult MatchesGolden(const std::string& name, int width, int height,
+::testing::AssertionResult MatchesGolden(const std::string& dir, const std::string& name, int width, int height,
                                          const std::vector<TColor>& pixels) {
-  const std::string golden = std::string(HOLDEQ_GOLDEN_DIR) + "/" + name + ".png";
+  const std::string golden = dir + "/" + name + ".png";
   const char* record = std::getenv("HOLDEQ_RECORD");
   if (record && std::string(record) == "1") {
     WritePng(golden, width, height, pixels);
