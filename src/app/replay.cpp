@@ -53,12 +53,13 @@ std::optional<Aktion> AktionLesen(const std::string& arg, std::string& fehler) {
     }
     const std::string zahl = zweiter == std::string::npos ? "" : rest.substr(zweiter + 1);
     const bool ziffern = !zahl.empty() && zahl.size() <= 3 && zahl.find_first_not_of("0123456789") == std::string::npos;
-    if (!ziffern || std::stoul(zahl) >= liste->anzahl) {
+    const std::size_t index = ziffern ? std::stoul(zahl) : liste->anzahl;
+    if (index >= liste->anzahl) {
       fehler = "Index außerhalb der Einträge in " + Zitat(arg) + " (erlaubt für " + name + ": 0 bis " +
                std::to_string(liste->anzahl - 1) + ")";
       return std::nullopt;
     }
-    return Aktion{Aktion::Art::Auswahl, name, static_cast<int>(std::stoul(zahl)), ""};
+    return Aktion{Aktion::Art::Auswahl, name, static_cast<int>(index), ""};
   }
   if (doppelpunkt != std::string::npos && art == "type") {
     const auto zweiter = rest.find(':');

@@ -27,6 +27,12 @@ std::vector<std::string> Characters(const std::string& s) {
   return out;
 }
 
+// A selection from code must name an item, or -1 for none.
+void PruefeIndex(int i, std::size_t items) {
+  if (i < -1 || i >= static_cast<int>(items))
+    throw std::out_of_range("ItemIndex " + std::to_string(i) + " außerhalb der Liste");
+}
+
 }  // namespace
 
 // ---- TControl
@@ -56,8 +62,7 @@ void TControl::Click() {
 // ---- TComboBox
 
 void TComboBox::SetItemIndex(int i) {
-  if (i < -1 || i >= static_cast<int>(Items.size()))
-    throw std::out_of_range("ItemIndex " + std::to_string(i) + " außerhalb der Liste");
+  PruefeIndex(i, Items.size());
   itemIndex_ = i;
   text_ = i >= 0 ? Items[static_cast<std::size_t>(i)] : std::string();
   typed_.clear();
@@ -114,8 +119,7 @@ void TComboBox::UserBackspace() {
 // ---- TRadioGroup
 
 void TRadioGroup::SetItemIndex(int i) {
-  if (i < -1 || i >= static_cast<int>(Items.size()))
-    throw std::out_of_range("ItemIndex " + std::to_string(i) + " außerhalb der Liste");
+  PruefeIndex(i, Items.size());
   itemIndex_ = i;
 }
 
