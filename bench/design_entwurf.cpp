@@ -3,34 +3,33 @@
 // samples per evaluation) and on the first redraw after start (df 0.005).
 #include <benchmark/benchmark.h>
 
-#include "app/state.h"
 #include "design/entwurf.h"
-#include "design/kriterium.h"
 
 namespace holdeq {
 namespace {
 
-void Entwurf(benchmark::State& state, void (*lauf)(), int ordnung_, extended df_) {
-  ZustandZuruecksetzen();
-  ordnung = static_cast<byte>(ordnung_);
-  fmax = 0.5L;
-  df = df_;
-  std::uint64_t auswertungen = 0;
+using Lauf = void (*)(const Entwurfsaufgabe&, Entwurf&);
+
+void Entwurfslauf(benchmark::State& state, Lauf lauf, byte ordnung, extended df) {
+  const Entwurfsaufgabe aufgabe{ordnung, {0.5L, df}};
+  Entwurf e;
   for (auto _ : state) {
-    const auto vorher = kriterium_auswertungen;
-    lauf();
-    auswertungen = kriterium_auswertungen - vorher;
-    benchmark::DoNotOptimize(restwert);
+    e = Entwurf{};
+    lauf(aufgabe, e);
+    benchmark::DoNotOptimize(e.restwert);
   }
-  state.counters["auswertungen"] = static_cast<double>(auswertungen);
+  state.counters["auswertungen"] = static_cast<double>(e.auswertungen);
 }
 
-BENCHMARK_CAPTURE(Entwurf, woertlich_ordnung2_df0_00025, &EntwurfslaufWoertlich, 2, 0.00025L)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Entwurf, schnell_ordnung2_df0_00025, &Entwurfslauf, 2, 0.00025L)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Entwurf, woertlich_ordnung1_df0_00025, &EntwurfslaufWoertlich, 1, 0.00025L)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Entwurf, schnell_ordnung1_df0_00025, &Entwurfslauf, 1, 0.00025L)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Entwurf, woertlich_ordnung2_df0_005, &EntwurfslaufWoertlich, 2, 0.005L)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Entwurf, schnell_ordnung2_df0_005, &Entwurfslauf, 2, 0.005L)->Unit(benchmark::kMillisecond);
+constexpr Lauf kSchnell = static_cast<Lauf>(&Entwerfen);
+constexpr Lauf kWoertlich = &EntwerfenWoertlich;
+
+BENCHMARK_CAPTURE(Entwurfslauf, woertlich_ordnung2_df0_00025, kWoertlich, 2, 0.00025L)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Entwurfslauf, schnell_ordnung2_df0_00025, kSchnell, 2, 0.00025L)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Entwurfslauf, woertlich_ordnung1_df0_00025, kWoertlich, 1, 0.00025L)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Entwurfslauf, schnell_ordnung1_df0_00025, kSchnell, 1, 0.00025L)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Entwurfslauf, woertlich_ordnung2_df0_005, kWoertlich, 2, 0.005L)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Entwurfslauf, schnell_ordnung2_df0_005, kSchnell, 2, 0.005L)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace holdeq

@@ -11,7 +11,7 @@
 #include "chart/neuzeichnen.h"
 #include "chart/panel.h"
 #include "chart/rahmen.h"
-#include "design/entwurf.h"
+#include "app/entwurfslauf.h"
 #include "platform/forms.h"
 
 namespace holdeq {

@@ -1,5 +1,6 @@
 # The program: window, handlers, colour schemes, headless replay, and (from src/chart) the redraw.
 add_library(holdeq_program STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/entwurfslauf.cpp
   ${CMAKE_CURRENT_LIST_DIR}/farben.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/replay.cpp)

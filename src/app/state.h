@@ -5,16 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "app/feld.h"
+#include "design/entwurf.h"
+#include "design/guete.h"
+#include "design/typen.h"
 
 namespace holdeq {
 
-using extended = long double;  // x87 80-bit, 64-bit significand
-using byte = std::uint8_t;
 using TColor = std::uint32_t;  // $00BBGGRR, blue in the high byte
 
-using KoeffVektor = Feld<extended, 1, 10>;  // [1] K, [2] a, [3] b; 4..10 unused, stay 0
-using AktivMaske = Feld<bool, 1, 10>;       // which coefficients the minimiser may vary
 using Abtastwerte = Feld<extended, 0, 1000>;  // one value per plot sample
 
 // Parameters, set by the controls.
@@ -25,13 +23,8 @@ extern extended gmin;     // gain at the bottom edge of the plot
 extern byte ordnung;      // equalizer order, 1 or 2; 1 from FormCreate
 extern bool invertiert;   // false = dark scheme, true = light scheme
 
-// Design constants.
-inline constexpr byte potenz = 8;  // exponent of the error criterion
-inline constexpr extended start1[3] = {1.0L, 1.0L, 0.3L};  // K, a, b for order 1
-inline constexpr extended start2[3] = {1.0L, 1.0L, 2.0L};  // K, a, b for order 2
-inline constexpr byte itmax = 100;              // pass limit (at most itmax + 1 passes)
-inline constexpr extended schritt0 = 0.05L;     // first step of the minimiser
-inline constexpr extended schrittmin = 0.00001L;  // the search ends below this step
+// Design constants potenz, start1, start2, itmax, schritt0 and schrittmin: see design/guete.h
+// and design/entwurf.h.
 inline constexpr TColor band_hell = 0xE0E0E0;   // band shading, light scheme
 inline constexpr TColor band_dunkel = 0x383838;  // band shading, dark scheme
 

@@ -13,7 +13,7 @@ void Abtasten() {
   for (int i = 0; i <= 1000; ++i) {
     f_abt = GkDurch(GkMal(i, fo), 1000.0L);
     g_sh[i] = Si(f_abt);
-    g_entz[i] = BetragEntz(koeff, f_abt);
+    g_entz[i] = BetragEntz(koeff, f_abt, ordnung);
   }
 }
 

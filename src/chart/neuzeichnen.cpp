@@ -10,7 +10,7 @@
 #include "chart/kurven.h"
 #include "chart/panel.h"
 #include "chart/rahmen.h"
-#include "design/entwurf.h"
+#include "app/entwurfslauf.h"
 
 namespace holdeq {
 

@@ -1,6 +1,6 @@
 #include "design/entwurf.h"
 
-#include "app/state.h"
+#include "design/kriterium.h"
 #include "design/minimieren.h"
 #include "design/schnell.h"
 
@@ -8,28 +8,39 @@ namespace holdeq {
 
 namespace {
 
-void StartwerteLaden() {
-  const extended* start = nullptr;
-  if (ordnung == 1) start = start1;
-  if (ordnung == 2) start = start2;
-  if (start == nullptr) return;
-  for (int i = 1; i <= 3; ++i) {
-    koeff[i] = start[i - 1];
-    aktiv[i] = true;
+void Suchen(const Entwurfsaufgabe& a, Kriterium& kriterium, Entwurf& stand) {
+  const extended* start = a.ordnung == 1 ? start1 : a.ordnung == 2 ? start2 : nullptr;
+  if (start != nullptr) {
+    for (int i = 1; i <= 3; ++i) {
+      stand.koeff[i] = start[i - 1];
+      stand.aktiv[i] = true;
+    }
   }
+  // The count is taken on every way out, so a run that faults still reports its evaluations.
+  struct Zaehlen {
+    const Kriterium& k;
+    Entwurf& e;
+    ~Zaehlen() { e.auswertungen = k.Auswertungen(); }
+  } zaehlen{kriterium, stand};
+  Minimieren(kriterium, 3, stand.koeff, stand.aktiv, stand.restwert, a.itmax, a.schritt0, a.schrittmin);
 }
 
 }  // namespace
 
-void Entwurfslauf() {
-  StartwerteLaden();
-  SchnellesKriterium kriterium;
-  Minimieren(kriterium, 3, koeff, aktiv, restwert, itmax, schritt0, schrittmin);
+Entwurf Entwerfen(const Entwurfsaufgabe& aufgabe) {
+  Entwurf e;
+  Entwerfen(aufgabe, e);
+  return e;
 }
 
-void EntwurfslaufWoertlich() {
-  StartwerteLaden();
-  Minimieren(3, koeff, aktiv, restwert, itmax, schritt0, schrittmin);
+void Entwerfen(const Entwurfsaufgabe& aufgabe, Entwurf& stand) {
+  SchnellesKriterium kriterium(aufgabe.band, aufgabe.ordnung);
+  Suchen(aufgabe, kriterium, stand);
+}
+
+void EntwerfenWoertlich(const Entwurfsaufgabe& aufgabe, Entwurf& stand) {
+  GueteKriterium kriterium(aufgabe.band, aufgabe.ordnung);
+  Suchen(aufgabe, kriterium, stand);
 }
 
 }  // namespace holdeq

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "design/gleitkomma.h"
-#include "design/kriterium.h"
 #include "design/models.h"
 
 namespace holdeq {
@@ -12,11 +11,10 @@ void BandgrenzeNichtErreichbar() {
   throw std::runtime_error("Bandgrenze fmax ist im Raster df nicht erreichbar");
 }
 
-extended Guete(KoeffVektor k) {
-  ++kriterium_auswertungen;
+extended Guete(KoeffVektor k, const Band& band, byte ordnung) {
   extended sum = 0.0L;
-  BandAbtasten([&](extended f) {
-    const extended e = GkMinus(GkMal(Si(f), BetragEntz(k, f)), 1.0L);
+  BandAbtasten(band, [&](extended f) {
+    const extended e = GkMinus(GkMal(Si(f), BetragEntz(k, f, ordnung)), 1.0L);
     extended p = 1.0L;
     for (int j = 0; j < potenz; ++j) p = GkMal(p, e);
     sum = GkPlus(sum, p);

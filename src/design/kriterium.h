@@ -6,12 +6,9 @@
 #include <limits>
 #include <utility>
 
-#include "app/state.h"
+#include "design/typen.h"
 
 namespace holdeq {
-
-// Criterion evaluations made since program start, by Guete and by every other criterion.
-extern std::uint64_t kriterium_auswertungen;
 
 // Passed as `schwelle` when the exact value is needed whatever it is (the start point).
 inline constexpr extended keine_schwelle = std::numeric_limits<extended>::infinity();
@@ -21,21 +18,41 @@ class Kriterium {
   virtual ~Kriterium() = default;
   // Criterion value of k, never negative. The caller only asks whether it is below `schwelle`:
   // when the exact value is at least `schwelle`, any value >= schwelle may come back instead.
-  // Raises GleitkommaFehler exactly where Guete(k) would.
-  virtual extended Bewerten(const KoeffVektor& k, extended schwelle) = 0;
+  // Raises GleitkommaFehler exactly where Guete(k) would. Every call counts, a failing one too.
+  extended Bewerten(const KoeffVektor& k, extended schwelle) {
+    ++auswertungen_;
+    return Wert(k, schwelle);
+  }
+  // Calls of Bewerten on this object so far.
+  std::uint64_t Auswertungen() const { return auswertungen_; }
+
+ protected:
+  virtual extended Wert(const KoeffVektor& k, extended schwelle) = 0;
+
+ private:
+  std::uint64_t auswertungen_ = 0;
 };
 
-// The literal criterion: Guete(k) for every call.
+// The literal criterion: Guete(k, band, ordnung) for every call.
 class GueteKriterium final : public Kriterium {
  public:
-  extended Bewerten(const KoeffVektor& k, extended schwelle) override;
+  GueteKriterium(const Band& band, byte ordnung) : band_(band), ordnung_(ordnung) {}
+
+ protected:
+  extended Wert(const KoeffVektor& k, extended schwelle) override;
+
+ private:
+  Band band_;
+  byte ordnung_;
 };
 
-// Any function of the coefficient vector as a criterion (always the exact value); counts itself.
+// Any function of the coefficient vector as a criterion (always the exact value).
 class FunktionsKriterium final : public Kriterium {
  public:
   explicit FunktionsKriterium(std::function<extended(const KoeffVektor&)> f) : f_(std::move(f)) {}
-  extended Bewerten(const KoeffVektor& k, extended schwelle) override;
+
+ protected:
+  extended Wert(const KoeffVektor& k, extended) override { return f_(k); }
 
  private:
   std::function<extended(const KoeffVektor&)> f_;

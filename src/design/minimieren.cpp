@@ -4,12 +4,6 @@
 
 namespace holdeq {
 
-void Minimieren(int n, KoeffVektor& koeff, AktivMaske aktiv, extended& restwert, byte itmax,
-                extended schritt0, extended schrittmin) {
-  GueteKriterium guete;
-  Minimieren(guete, n, koeff, aktiv, restwert, itmax, schritt0, schrittmin);
-}
-
 void Minimieren(Kriterium& kriterium, int n, KoeffVektor& koeff, AktivMaske aktiv, extended& restwert,
                 byte itmax, extended schritt0, extended schrittmin) {
   KoeffVektor versuch = koeff;

@@ -13,7 +13,7 @@ extended Si(extended x) {
   return GkDurch(sinl(u), u);
 }
 
-extended BetragEntz(KoeffVektor k, extended x) {
+extended BetragEntz(KoeffVektor k, extended x, byte ordnung) {
   extended ergebnis = 1.0L;
   if (ordnung == 1) {
     const extended K = GkEingabe(k[1]), a = GkEingabe(k[2]), b = GkEingabe(k[3]);

@@ -1,7 +1,7 @@
-// Magnitude models: the sample-and-hold response and the equalizer of the current order.
+// Magnitude models: the sample-and-hold response and the equalizer of order 1 or 2.
 // x is the frequency normalised to the sampling frequency (f/f_s); s = j·x, no factor 2π.
 #pragma once
-#include "app/state.h"
+#include "design/typen.h"
 
 namespace holdeq {
 
@@ -12,9 +12,9 @@ inline constexpr extended pi_extended = 3.14159265358979323846264338327950288L;
 // or an overflow of π·x.
 extended Si(extended x);
 
-// |G_entz| at x for the coefficients k ([1] K, [2] a, [3] b), for the order in `ordnung`:
+// |G_entz| at x for the coefficients k ([1] K, [2] a, [3] b) of an equalizer of order `ordnung`:
 // 1: K·√((1 + (x·a)²)/(1 + (x·b)²)); 2: K/√((1 − x²·b)² + (x·a)²); any other order: 1.
 // Raises GleitkommaFehler on a division by zero, an overflow or an invalid operation.
-extended BetragEntz(KoeffVektor k, extended x);
+extended BetragEntz(KoeffVektor k, extended x, byte ordnung);
 
 }  // namespace holdeq

@@ -69,10 +69,10 @@ inline extended Term(extended si, extended w, extended K) {
 
 }  // namespace
 
-SchnellesKriterium::SchnellesKriterium() : ordnung_(ordnung) {
+SchnellesKriterium::SchnellesKriterium(const Band& band, byte ordnung) : band_(band), ordnung_(ordnung) {
   try {
     // The sample loop of Guete without the model.
-    BandAbtasten([&](extended f) {
+    BandAbtasten(band_, [&](extended f) {
       if (x_.size() == max_abtastwerte) throw std::length_error("zu viele Abtastwerte");
       x_.push_back(f);
       si_.push_back(Si(f));
@@ -83,7 +83,7 @@ SchnellesKriterium::SchnellesKriterium() : ordnung_(ordnung) {
   if (!woertlich_) {
     for (extended x : x_)
       if (!(x >= 0.0L && x <= f_grenze)) woertlich_ = true;
-    if (!(df >= df_untergrenze)) woertlich_ = true;
+    if (!(band_.df >= df_untergrenze)) woertlich_ = true;
   }
   if (woertlich_) {
     x_.clear();
@@ -178,11 +178,10 @@ extended SchnellesKriterium::Auswerten(extended K, extended a, extended b, exten
   return sum;
 }
 
-extended SchnellesKriterium::Bewerten(const KoeffVektor& k, extended schwelle) {
-  if (woertlich_) return Guete(k);
+extended SchnellesKriterium::Wert(const KoeffVektor& k, extended schwelle) {
+  if (woertlich_) return Guete(k, band_, ordnung_);
   if (ordnung_ != 1 && ordnung_ != 2) {
     // BetragEntz is 1 whatever k is: every evaluation has the same value.
-    ++kriterium_auswertungen;
     if (!konstant_bekannt_) {
       extended sum = 0.0L;
       for (extended s : si_) {
@@ -197,8 +196,7 @@ extended SchnellesKriterium::Bewerten(const KoeffVektor& k, extended schwelle) {
     return konstant_;
   }
   const extended K = k[1], a = k[2], b = k[3];
-  if (!SicherOhneFehler(K, a, b)) return Guete(k);
-  ++kriterium_auswertungen;
+  if (!SicherOhneFehler(K, a, b)) return Guete(k, band_, ordnung_);
   ++auswertung_;
   return ordnung_ == 1 ? Auswerten<1>(K, a, b, schwelle) : Auswerten<2>(K, a, b, schwelle);
 }

@@ -6,24 +6,26 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/state.h"
 #include "design/kriterium.h"
+#include "design/typen.h"
 
 namespace holdeq {
 
 class SchnellesKriterium final : public Kriterium {
  public:
-  // Reads df, fmax and ordnung, which must not change while this object is used. When the band
-  // samples cannot be formed without a fault (or the edge is unreachable), every evaluation is
-  // the literal Guete, which then raises exactly that fault.
-  SchnellesKriterium();
-
-  // Bit-identical to Guete(k) whenever the exact value is below `schwelle`; otherwise some value
-  // >= schwelle. Vectors for which a fault cannot be ruled out up front go to Guete itself.
-  extended Bewerten(const KoeffVektor& k, extended schwelle) override;
+  // The criterion Guete(·, band, ordnung). When the band samples cannot be formed without a
+  // fault (or the edge is unreachable), every evaluation is the literal Guete, which then raises
+  // exactly that fault.
+  SchnellesKriterium(const Band& band, byte ordnung);
 
   // Band samples, 0 when every evaluation falls back to Guete.
   std::size_t Abtastwerte() const { return x_.size(); }
+
+ protected:
+  // Bit-identical to Guete(k, band, ordnung) whenever the exact value is below `schwelle`;
+  // otherwise some value >= schwelle. Vectors for which a fault cannot be ruled out up front go
+  // to Guete itself.
+  extended Wert(const KoeffVektor& k, extended schwelle) override;
 
  private:
   // √((1+(x·a)²)/(1+(x·b)²)) (order 1) or √((1−x²·b)²+(x·a)²) (order 2) for one (a, b), per
@@ -42,8 +44,9 @@ class SchnellesKriterium final : public Kriterium {
   extended Auswerten(extended K, extended a, extended b, extended schwelle);
   void ReihenfolgeErneuern();
 
+  Band band_;
+  byte ordnung_;
   bool woertlich_ = false;        // every evaluation goes to Guete
-  int ordnung_ = 0;
   std::vector<extended> x_;       // f_k, accumulated as Guete does
   std::vector<extended> xx_;      // f_k·f_k (order 2)
   std::vector<extended> si_;      // Si(f_k)

@@ -92,7 +92,7 @@ TEST_F(Abtastung, SamplesBothModelsAtI_Fo_Over1000) {
   EXPECT_EQ(g_entz[0], 1.1L);
   EXPECT_EQ(g_sh[1000], Si(0.25L));
   EXPECT_EQ(g_sh[333], Si(333 * 0.25L / 1000.0L));
-  EXPECT_EQ(g_entz[777], BetragEntz(koeff, 777 * 0.25L / 1000.0L));
+  EXPECT_EQ(g_entz[777], BetragEntz(koeff, 777 * 0.25L / 1000.0L, ordnung));
   EXPECT_EQ(f_abt, 0.25L);
   EXPECT_TRUE(trace.Lines().empty());
 }

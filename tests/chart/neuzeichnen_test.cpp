@@ -10,7 +10,7 @@
 
 #include "app/programm_lauf.h"
 #include "support/golden.h"
-#include "design/entwurf.h"
+#include "app/entwurfslauf.h"
 
 namespace holdeq {
 namespace {

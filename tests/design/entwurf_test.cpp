@@ -1,31 +1,26 @@
+#include <stdexcept>
 #include <tuple>
 
 #include "design/entwurf.h"
-#include "design/kriterium.h"
+#include "design/gleitkomma.h"
 #include "pruefhilfe.h"
 
 namespace holdeq {
 namespace {
 
-struct Ergebnis {
-  KoeffVektor koeff;
-  AktivMaske aktiv;
-  extended restwert;
-  std::uint64_t auswertungen;
-};
+using Lauf = void (*)(const Entwurfsaufgabe&, Entwurf&);
+constexpr Lauf kSchnell = static_cast<Lauf>(&Entwerfen);
+constexpr Lauf kWoertlich = &EntwerfenWoertlich;
 
-Ergebnis Lauf(void (*entwurf)()) {
-  const auto vorher = kriterium_auswertungen;
-  entwurf();
-  return {koeff, aktiv, restwert, kriterium_auswertungen - vorher};
+Entwurf Ausfuehren(Lauf lauf, const Entwurfsaufgabe& aufgabe, Entwurf stand = {}) {
+  lauf(aufgabe, stand);
+  return stand;
 }
 
-using EntwurfTest = ZustandTest;
-
 // The first redraw after start: fmax 0.5 and df 0.005.
-TEST_F(EntwurfTest, ResultsOfTheFirstRedraw) {
+TEST(Entwurf, ResultsOfTheFirstRedraw) {
   struct Fall {
-    int ordnung;
+    byte ordnung;
     const char *K, *a, *b, *rest;
     std::uint64_t auswertungen;
   };
@@ -36,11 +31,8 @@ TEST_F(EntwurfTest, ResultsOfTheFirstRedraw) {
        "6.99372296506276419216e-23", 550},
   };
   for (const Fall& f : faelle) {
-    for (auto entwurf : {&Entwurfslauf, &EntwurfslaufWoertlich}) {
-      ZustandZuruecksetzen();
-      ordnung = static_cast<byte>(f.ordnung);
-      fmax = 0.5L;
-      const Ergebnis e = Lauf(entwurf);
+    for (Lauf lauf : {kSchnell, kWoertlich}) {
+      const Entwurf e = Ausfuehren(lauf, {f.ordnung, {0.5L, 0.005L}});
       EXPECT_EQ(Text(e.koeff[1]), f.K);
       EXPECT_EQ(Text(e.koeff[2]), f.a);
       EXPECT_EQ(Text(e.koeff[3]), f.b);
@@ -53,24 +45,21 @@ TEST_F(EntwurfTest, ResultsOfTheFirstRedraw) {
       for (int i = 1; i <= 3; ++i) EXPECT_TRUE(e.aktiv[i]);
     }
   }
+  // The value-returning entry is the same run.
+  const Entwurf e = Entwerfen({2, {0.5L, 0.005L}});
+  EXPECT_EQ(Text(e.koeff[2]), faelle[1].a);
+  EXPECT_EQ(e.auswertungen, faelle[1].auswertungen);
 }
 
 // Every band edge the control offers, both orders, every step the redraw can leave.
-class EntwurfVergleich : public ZustandTest, public ::testing::WithParamInterface<std::tuple<int, int, int>> {};
+class EntwurfVergleich : public ::testing::TestWithParam<std::tuple<int, int, int>> {};
 
 TEST_P(EntwurfVergleich, FastRunIsBitIdenticalToTheLiteralOne) {
-  const auto [kante, ordnung_, schritt] = GetParam();
+  const auto [kante, ordnung, schritt] = GetParam();
   const extended schritte[] = {0.005L, 0.001L, 0.0005L, 0.00025L};
-  auto aufsetzen = [&] {
-    ZustandZuruecksetzen();
-    ordnung = static_cast<byte>(ordnung_);
-    fmax = Bandgrenze(kante);
-    df = schritte[schritt];
-  };
-  aufsetzen();
-  const Ergebnis woertlich = Lauf(&EntwurfslaufWoertlich);
-  aufsetzen();
-  const Ergebnis schnell = Lauf(&Entwurfslauf);
+  const Entwurfsaufgabe aufgabe{static_cast<byte>(ordnung), {Bandgrenze(kante), schritte[schritt]}};
+  const Entwurf woertlich = Ausfuehren(kWoertlich, aufgabe);
+  const Entwurf schnell = Ausfuehren(kSchnell, aufgabe);
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(Bits(schnell.koeff[i]), Bits(woertlich.koeff[i])) << "koeff " << i;
   EXPECT_EQ(Bits(schnell.restwert), Bits(woertlich.restwert));
   EXPECT_EQ(schnell.auswertungen, woertlich.auswertungen);
@@ -81,15 +70,12 @@ TEST_P(EntwurfVergleich, FastRunIsBitIdenticalToTheLiteralOne) {
 INSTANTIATE_TEST_SUITE_P(AlleEinstellungen, EntwurfVergleich,
                          ::testing::Combine(::testing::Range(0, 9), ::testing::Values(1, 2), ::testing::Range(0, 4)));
 
-TEST_F(EntwurfTest, RepeatedAndAlternatingRunsGiveTheSameDesign) {
-  fmax = Bandgrenze(3);
-  df = 0.0005L;
-  ordnung = 1;
-  const Ergebnis erstes = Lauf(&Entwurfslauf);
-  ordnung = 2;
-  const Ergebnis zweite_ordnung = Lauf(&Entwurfslauf);
-  ordnung = 1;
-  const Ergebnis wieder = Lauf(&Entwurfslauf);
+// Every run starts from the start values: nothing of an earlier run carries over.
+TEST(Entwurf, RepeatedAndAlternatingRunsGiveTheSameDesign) {
+  const Band band{Bandgrenze(3), 0.0005L};
+  const Entwurf erstes = Entwerfen({1, band});
+  const Entwurf zweite_ordnung = Ausfuehren(kSchnell, {2, band}, erstes);
+  const Entwurf wieder = Ausfuehren(kSchnell, {1, band}, zweite_ordnung);
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(Bits(wieder.koeff[i]), Bits(erstes.koeff[i]));
   EXPECT_EQ(Bits(wieder.restwert), Bits(erstes.restwert));
   EXPECT_EQ(wieder.auswertungen, erstes.auswertungen);
@@ -97,18 +83,28 @@ TEST_F(EntwurfTest, RepeatedAndAlternatingRunsGiveTheSameDesign) {
 }
 
 // Another order: BetragEntz is 1 for every vector, nothing is accepted, koeff stays as it was.
-TEST_F(EntwurfTest, OtherOrderLeavesKoeffUnchanged) {
-  fmax = 0.5L;
-  for (auto entwurf : {&Entwurfslauf, &EntwurfslaufWoertlich}) {
-    ZustandZuruecksetzen();
-    fmax = 0.5L;
-    ordnung = 3;
-    koeff = Vektor(1.5L, 2.5L, 3.5L);
-    aktiv[1] = aktiv[2] = aktiv[3] = true;
-    const Ergebnis e = Lauf(entwurf);
+TEST(Entwurf, OtherOrderLeavesKoeffUnchanged) {
+  for (Lauf lauf : {kSchnell, kWoertlich}) {
+    Entwurf vorher;
+    vorher.koeff = Vektor(1.5L, 2.5L, 3.5L);
+    vorher.aktiv[1] = vorher.aktiv[2] = vorher.aktiv[3] = true;
+    const Entwurf e = Ausfuehren(lauf, {3, {0.5L, 0.005L}}, vorher);
     EXPECT_EQ(e.koeff, Vektor(1.5L, 2.5L, 3.5L));
     EXPECT_EQ(e.auswertungen, 1u + 13u * 6u);
     EXPECT_GT(e.restwert, 0.0L);
+  }
+}
+
+// A band edge off the grid raises at the first evaluation: the start values are loaded, the
+// restwert of before is kept, and the one failed evaluation is counted.
+TEST(Entwurf, FaultKeepsStartValuesAndRestwert) {
+  for (Lauf lauf : {kSchnell, kWoertlich}) {
+    Entwurf stand;
+    stand.restwert = 42.0L;
+    EXPECT_THROW(lauf({2, {0.5025L, 0.005L}}, stand), std::runtime_error);
+    EXPECT_EQ(stand.koeff, Vektor(1.0L, 1.0L, 2.0L));
+    EXPECT_EQ(stand.restwert, 42.0L);
+    EXPECT_EQ(stand.auswertungen, 1u);
   }
 }
 

@@ -10,10 +10,8 @@
 namespace holdeq {
 namespace {
 
-using GueteTest = ZustandTest;
-
 // With K = 0 the model is 0 at every sample, so each term is (−1)^8 = 1 and Guete counts samples.
-TEST_F(GueteTest, TakesEverySampleFromZeroToTheEdge) {
+TEST(Guete, TakesEverySampleFromZeroToTheEdge) {
   struct Fall {
     extended df, fmax;
     int anzahl;
@@ -25,51 +23,43 @@ TEST_F(GueteTest, TakesEverySampleFromZeroToTheEdge) {
       {0.005L, 0.5L + 5e-7L, 101},  // within the tolerance of the sample at 0.5
       {0.25L, 0.0L, 1},             // the sample at 0 alone
   };
-  for (int o = 1; o <= 2; ++o) {
-    ordnung = static_cast<byte>(o);
+  for (byte o = 1; o <= 2; ++o) {
     for (const Fall& f : faelle) {
-      df = f.df;
-      fmax = f.fmax;
-      EXPECT_EQ(Bits(Guete(Vektor(0.0L, 1.0L, 2.0L))), Bits(static_cast<extended>(f.anzahl)))
+      EXPECT_EQ(Bits(Guete(Vektor(0.0L, 1.0L, 2.0L), {f.fmax, f.df}, o)), Bits(static_cast<extended>(f.anzahl)))
           << "ordnung " << o << " df " << static_cast<double>(f.df) << " fmax " << static_cast<double>(f.fmax);
     }
   }
 }
 
 // The sum runs over the accumulated f = 0, df, df+df, … up to fmax, in this order.
-TEST_F(GueteTest, SumsTheEighthPowersInOrder) {
-  fmax = 0.5L;
+TEST(Guete, SumsTheEighthPowersInOrder) {
   const struct {
     extended df;
     int anzahl;
   } schritte[] = {{0.005L, 101}, {0.00025L, 2001}};
   for (const auto& schritt : schritte) {
-    df = schritt.df;
-    for (int o : {0, 1, 2}) {
-      ordnung = static_cast<byte>(o);
+    const extended df = schritt.df;
+    for (byte o : {0, 1, 2}) {
       const KoeffVektor k = Vektor(1.01L, 0.9L, o == 1 ? 0.2L : 1.9L);
       extended sum = 0.0L, f = -df, letztes_f = 0.0L;
       for (int i = 0; i < schritt.anzahl; ++i) {
         f = f + df;
-        const extended e = Si(f) * BetragEntz(k, f) - 1.0L;
+        const extended e = Si(f) * BetragEntz(k, f, o) - 1.0L;
         sum = sum + e * e * e * e * e * e * e * e;
         letztes_f = f;
       }
       EXPECT_LT(fabsl(letztes_f - 0.5L), 1e-17L);
-      EXPECT_EQ(Bits(Guete(k)), Bits(sum)) << "ordnung " << o;
+      EXPECT_EQ(Bits(Guete(k, {0.5L, df}, o)), Bits(sum)) << "ordnung " << int{o};
     }
   }
   // K = 1 and a = b in order 1: the criterion of the hold alone, which order 0 gives too.
-  df = 0.0005L;
-  ordnung = 1;
-  const extended ohne_entzerrer = Guete(Vektor(1.0L, 0.4L, 0.4L));
-  ordnung = 0;
-  EXPECT_EQ(Bits(ohne_entzerrer), Bits(Guete(Vektor(9.0L, 9.0L, 9.0L))));
+  const Band band{0.5L, 0.0005L};
+  const extended ohne_entzerrer = Guete(Vektor(1.0L, 0.4L, 0.4L), band, 1);
+  EXPECT_EQ(Bits(ohne_entzerrer), Bits(Guete(Vektor(9.0L, 9.0L, 9.0L), band, 0)));
   EXPECT_GT(ohne_entzerrer, 0.0L);
 }
 
-TEST_F(GueteTest, UnreachableEdgeRaisesInsteadOfLooping) {
-  ordnung = 1;
+TEST(Guete, UnreachableEdgeRaisesInsteadOfLooping) {
   struct Fall {
     extended df, fmax;
   };
@@ -83,10 +73,8 @@ TEST_F(GueteTest, UnreachableEdgeRaisesInsteadOfLooping) {
       {1e-9L, 0.5L},       // 5e8 steps
   };
   for (const Fall& f : faelle) {
-    df = f.df;
-    fmax = f.fmax;
     try {
-      Guete(Vektor(1.0L, 1.0L, 0.3L));
+      Guete(Vektor(1.0L, 1.0L, 0.3L), {f.fmax, f.df}, 1);
       ADD_FAILURE() << "df " << static_cast<double>(f.df) << " fmax " << static_cast<double>(f.fmax);
     } catch (const GleitkommaFehler&) {
       ADD_FAILURE() << "a floating-point fault instead of the unreachable edge";
@@ -96,34 +84,31 @@ TEST_F(GueteTest, UnreachableEdgeRaisesInsteadOfLooping) {
   }
 }
 
-TEST_F(GueteTest, FaultAtOneSampleRaises) {
+TEST(Guete, FaultAtOneSampleRaises) {
   // Samples 0, 0.25, 0.5: at 0.25, a = 0 and x²·b = 1 make the radicand 0.
-  df = 0.25L;
-  fmax = 0.5L;
-  ordnung = 2;
   try {
-    Guete(Vektor(1.0L, 0.0L, 16.0L));
+    Guete(Vektor(1.0L, 0.0L, 16.0L), {0.5L, 0.25L}, 2);
     ADD_FAILURE() << "no fault";
   } catch (const GleitkommaFehler& e) {
     EXPECT_STREQ(e.what(), "Gleitkomma-Division durch Null");
   }
   // A term whose eighth power overflows.
-  ordnung = 1;
   try {
-    Guete(Vektor(1e700L, 1.0L, 1.0L));
+    Guete(Vektor(1e700L, 1.0L, 1.0L), {0.5L, 0.25L}, 1);
     ADD_FAILURE() << "no fault";
   } catch (const GleitkommaFehler& e) {
     EXPECT_STREQ(e.what(), "Gleitkomma-Überlauf");
   }
 }
 
-TEST_F(GueteTest, CountsItsEvaluations) {
-  df = 0.005L;
-  fmax = 0.5L;
-  ordnung = 1;
-  const auto vorher = kriterium_auswertungen;
-  for (int i = 0; i < 3; ++i) Guete(Vektor(1.0L, 1.0L, 0.3L));
-  EXPECT_EQ(kriterium_auswertungen - vorher, 3u);
+// Each call of a criterion object counts, also one that faults.
+TEST(Guete, CriterionObjectsCountTheirEvaluations) {
+  GueteKriterium guete({0.5L, 0.005L}, 1);
+  for (int i = 0; i < 3; ++i) guete.Bewerten(Vektor(1.0L, 1.0L, 0.3L), keine_schwelle);
+  EXPECT_EQ(guete.Auswertungen(), 3u);
+  GueteKriterium fehler({0.5L, 0.25L}, 2);
+  EXPECT_THROW(fehler.Bewerten(Vektor(1.0L, 0.0L, 16.0L), keine_schwelle), GleitkommaFehler);
+  EXPECT_EQ(fehler.Auswertungen(), 1u);
 }
 
 }  // namespace

@@ -7,9 +7,7 @@
 namespace holdeq {
 namespace {
 
-using ModelleTest = ZustandTest;
-
-TEST_F(ModelleTest, SiAtZeroAndHalf) {
+TEST(Modelle, SiAtZeroAndHalf) {
   EXPECT_EQ(Bits(Si(0.0L)), Bits(1.0L));
   EXPECT_EQ(Bits(Si(-0.0L)), Bits(1.0L));
   EXPECT_NEAR(static_cast<double>(Si(0.5L)), 2.0 / M_PI, 1e-15);
@@ -19,7 +17,7 @@ TEST_F(ModelleTest, SiAtZeroAndHalf) {
   EXPECT_NEAR(static_cast<double>(Si(1.0L)), 0.0, 1e-18);
 }
 
-TEST_F(ModelleTest, BetragEntzValues) {
+TEST(Modelle, BetragEntzValues) {
   struct Fall {
     int ordnung;
     extended K, a, b, x;
@@ -36,32 +34,28 @@ TEST_F(ModelleTest, BetragEntzValues) {
       {3, 5.0L, 7.0L, 9.0L, 0.25L, 1.0},
   };
   for (const Fall& f : faelle) {
-    ordnung = static_cast<byte>(f.ordnung);
-    EXPECT_NEAR(static_cast<double>(BetragEntz(Vektor(f.K, f.a, f.b), f.x)), f.erwartet, 1e-15)
+    EXPECT_NEAR(static_cast<double>(BetragEntz(Vektor(f.K, f.a, f.b), f.x, static_cast<byte>(f.ordnung))),
+                f.erwartet, 1e-15)
         << "ordnung " << f.ordnung << " x " << static_cast<double>(f.x);
   }
-  ordnung = 1;
-  EXPECT_NEAR(static_cast<double>(BetragEntz(Vektor(1.0L, 1.0L, 0.3L), 0.5L)), 1.105664, 1e-6);
-  ordnung = 3;
-  EXPECT_EQ(Bits(BetragEntz(Vektor(1e4000L, 0.0L, 0.0L), 1e4000L)), Bits(1.0L));
+  EXPECT_NEAR(static_cast<double>(BetragEntz(Vektor(1.0L, 1.0L, 0.3L), 0.5L, 1)), 1.105664, 1e-6);
+  EXPECT_EQ(Bits(BetragEntz(Vektor(1e4000L, 0.0L, 0.0L), 1e4000L, 3)), Bits(1.0L));
 }
 
-TEST_F(ModelleTest, SignSymmetry) {
+TEST(Modelle, SignSymmetry) {
   const extended xs[] = {0.05L, 0.25L, 0.4999L};
   for (extended x : xs) {
-    ordnung = 1;
-    const extended w = BetragEntz(Vektor(1.1L, 2.3L, 0.7L), x);
-    EXPECT_EQ(Bits(w), Bits(BetragEntz(Vektor(1.1L, -2.3L, 0.7L), x)));
-    EXPECT_EQ(Bits(w), Bits(BetragEntz(Vektor(1.1L, 2.3L, -0.7L), x)));
-    EXPECT_EQ(Bits(w), Bits(BetragEntz(Vektor(1.1L, -2.3L, -0.7L), x)));
-    ordnung = 2;
-    // a enters squared, b with its sign.
-    EXPECT_EQ(Bits(BetragEntz(Vektor(1.1L, 2.3L, 0.7L), x)), Bits(BetragEntz(Vektor(1.1L, -2.3L, 0.7L), x)));
-    EXPECT_NE(Bits(BetragEntz(Vektor(1.1L, 2.3L, 0.7L), x)), Bits(BetragEntz(Vektor(1.1L, 2.3L, -0.7L), x)));
+    const extended w = BetragEntz(Vektor(1.1L, 2.3L, 0.7L), x, 1);
+    EXPECT_EQ(Bits(w), Bits(BetragEntz(Vektor(1.1L, -2.3L, 0.7L), x, 1)));
+    EXPECT_EQ(Bits(w), Bits(BetragEntz(Vektor(1.1L, 2.3L, -0.7L), x, 1)));
+    EXPECT_EQ(Bits(w), Bits(BetragEntz(Vektor(1.1L, -2.3L, -0.7L), x, 1)));
+    // In order 2, a enters squared, b with its sign.
+    EXPECT_EQ(Bits(BetragEntz(Vektor(1.1L, 2.3L, 0.7L), x, 2)), Bits(BetragEntz(Vektor(1.1L, -2.3L, 0.7L), x, 2)));
+    EXPECT_NE(Bits(BetragEntz(Vektor(1.1L, 2.3L, 0.7L), x, 2)), Bits(BetragEntz(Vektor(1.1L, 2.3L, -0.7L), x, 2)));
   }
 }
 
-TEST_F(ModelleTest, EveryFaultRaises) {
+TEST(Modelle, EveryFaultRaises) {
   struct Fall {
     int ordnung;
     extended K, a, b, x;
@@ -80,9 +74,8 @@ TEST_F(ModelleTest, EveryFaultRaises) {
       {1, NAN, 1.0L, 1.0L, 0.5L, "Ungültige Gleitkomma-Operation"},
   };
   for (const Fall& f : faelle) {
-    ordnung = static_cast<byte>(f.ordnung);
     try {
-      const extended w = BetragEntz(Vektor(f.K, f.a, f.b), f.x);
+      const extended w = BetragEntz(Vektor(f.K, f.a, f.b), f.x, static_cast<byte>(f.ordnung));
       ADD_FAILURE() << "no fault, result " << static_cast<double>(w);
     } catch (const GleitkommaFehler& e) {
       EXPECT_STREQ(e.what(), f.meldung);

@@ -1,4 +1,4 @@
-// Helpers of the design tests: bit comparison of extended values and a clean state.
+// Helpers of the design tests: bit comparison of extended values, band edges, vectors.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/state.h"
+#include "design/typen.h"
 
 namespace holdeq {
 
@@ -28,13 +28,6 @@ inline std::string Text(extended v) {
 
 // Band edge i (0..8) as the fmax control computes it: 0.5 − i·0.05.
 inline extended Bandgrenze(int i) { return 0.5L - static_cast<extended>(i) * 0.05L; }
-
-// Every test starts from the state at program start.
-class ZustandTest : public ::testing::Test {
- protected:
-  void SetUp() override { ZustandZuruecksetzen(); }
-  void TearDown() override { ZustandZuruecksetzen(); }
-};
 
 inline KoeffVektor Vektor(extended K, extended a, extended b) {
   KoeffVektor k{};

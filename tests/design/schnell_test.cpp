@@ -9,11 +9,9 @@
 namespace holdeq {
 namespace {
 
-using SchnellTest = ZustandTest;
-
 // Walk as the pattern search does: one coordinate at a time, sometimes back to an earlier
 // value, and ask with thresholds just above and below the exact value.
-TEST_F(SchnellTest, AgreesWithGueteOnAWalk) {
+TEST(Schnell, AgreesWithGueteOnAWalk) {
   struct Fall {
     int ordnung;
     extended df, fmax, K, a, b;
@@ -24,10 +22,9 @@ TEST_F(SchnellTest, AgreesWithGueteOnAWalk) {
       {0, 0.0005L, 0.5L, 1.0L, 1.0L, 2.0L},
   };
   for (const Fall& f : faelle) {
-    ordnung = static_cast<byte>(f.ordnung);
-    df = f.df;
-    fmax = f.fmax;
-    SchnellesKriterium schnell;
+    const Band band{f.fmax, f.df};
+    const byte ordnung = static_cast<byte>(f.ordnung);
+    SchnellesKriterium schnell(band, ordnung);
     KoeffVektor k = Vektor(f.K, f.a, f.b);
     const KoeffVektor start = k;
     unsigned zufall = 12345;
@@ -36,7 +33,7 @@ TEST_F(SchnellTest, AgreesWithGueteOnAWalk) {
       const int i = 1 + static_cast<int>((zufall >> 8) % 3);
       const extended weite = static_cast<extended>((zufall >> 12) % 200) * 1e-4L - 0.01L;
       k[i] = (zufall >> 20) % 5 == 0 ? start[i] : k[i] + weite;
-      const extended genau = Guete(k);
+      const extended genau = Guete(k, band, ordnung);
       const std::string ort = "ordnung " + std::to_string(f.ordnung) + " schritt " + std::to_string(schritt);
       const extended faktoren[] = {0.0L, 0.5L, 0.999L, 1.0L, 1.0001L, 2.0L};
       const int welcher = static_cast<int>((zufall >> 4) % 7);
@@ -56,7 +53,7 @@ TEST_F(SchnellTest, AgreesWithGueteOnAWalk) {
 
 // Vectors that could fault, or that lie outside the range the fast path covers, give exactly
 // Guete's value or Guete's fault.
-TEST_F(SchnellTest, FaultsAndUnusualVectorsAsGuete) {
+TEST(Schnell, FaultsAndUnusualVectorsAsGuete) {
   struct Fall {
     int ordnung;
     extended df, fmax, K, a, b;
@@ -82,12 +79,11 @@ TEST_F(SchnellTest, FaultsAndUnusualVectorsAsGuete) {
     }
   };
   for (const Fall& f : faelle) {
-    ordnung = static_cast<byte>(f.ordnung);
-    df = f.df;
-    fmax = f.fmax;
+    const Band band{f.fmax, f.df};
+    const byte ordnung = static_cast<byte>(f.ordnung);
     const KoeffVektor k = Vektor(f.K, f.a, f.b);
-    const std::string erwartet = ergebnis([&] { return Guete(k); });
-    SchnellesKriterium schnell;
+    const std::string erwartet = ergebnis([&] { return Guete(k, band, ordnung); });
+    SchnellesKriterium schnell(band, ordnung);
     // Twice: the second call meets whatever the first one left behind.
     for (int mal = 0; mal < 2; ++mal) {
       EXPECT_EQ(ergebnis([&] { return schnell.Bewerten(k, keine_schwelle); }), erwartet)
@@ -97,29 +93,22 @@ TEST_F(SchnellTest, FaultsAndUnusualVectorsAsGuete) {
 }
 
 // Far more samples than the program ever uses: no tables, every value from Guete itself.
-TEST_F(SchnellTest, HugeBandFallsBackToGuete) {
-  ordnung = 2;
-  fmax = 0.5L;
-  df = 0.000001L;
-  SchnellesKriterium schnell;
+TEST(Schnell, HugeBandFallsBackToGuete) {
+  const Band fein{0.5L, 0.000001L};
+  SchnellesKriterium schnell(fein, 2);
   EXPECT_EQ(schnell.Abtastwerte(), 0u);
   const KoeffVektor k = Vektor(1.0L, 0.8L, 1.9L);
-  EXPECT_EQ(Bits(schnell.Bewerten(k, 0.0L)), Bits(Guete(k)));
-  df = 0.00025L;
-  EXPECT_EQ(SchnellesKriterium().Abtastwerte(), 2001u);
+  EXPECT_EQ(Bits(schnell.Bewerten(k, 0.0L)), Bits(Guete(k, fein, 2)));
+  EXPECT_EQ(SchnellesKriterium({0.5L, 0.00025L}, 2).Abtastwerte(), 2001u);
 }
 
-TEST_F(SchnellTest, CountsEveryEvaluationOnce) {
-  fmax = 0.5L;
-  df = 0.005L;
-  for (int o : {0, 1, 2}) {
-    ordnung = static_cast<byte>(o);
-    SchnellesKriterium schnell;
-    const auto vorher = kriterium_auswertungen;
+TEST(Schnell, CountsEveryEvaluationOnce) {
+  for (byte o : {0, 1, 2}) {
+    SchnellesKriterium schnell({0.5L, 0.005L}, o);
     schnell.Bewerten(Vektor(1.0L, 1.0L, 0.3L), keine_schwelle);
     schnell.Bewerten(Vektor(1.0L, 1.0L, 0.3L), 0.0L);
     schnell.Bewerten(Vektor(1.0L, 0.0L, 0.0L), keine_schwelle);  // order 2: through Guete
-    EXPECT_EQ(kriterium_auswertungen - vorher, 3u) << "ordnung " << o;
+    EXPECT_EQ(schnell.Auswertungen(), 3u) << "ordnung " << int{o};
   }
 }
 
