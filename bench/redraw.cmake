@@ -1,4 +1,4 @@
 # A whole redraw of the worst case, its design and its drawing apart, and the same redraw with the
 # literal design.
 add_executable(holdeq_bench_redraw ${CMAKE_CURRENT_LIST_DIR}/redraw_neuzeichnen.cpp)
-target_link_libraries(holdeq_bench_redraw PRIVATE holdeq_program benchmark::benchmark)
+target_link_libraries(holdeq_bench_redraw PRIVATE holdeq_app benchmark::benchmark)

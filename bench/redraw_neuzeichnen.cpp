@@ -3,15 +3,10 @@
 // (every stage but the design, on the designed coefficients), and with the literal design.
 #include <benchmark/benchmark.h>
 
-#include "app/farben.h"
-#include "app/form1.h"
-#include "app/state.h"
-#include "chart/anzeigen.h"
-#include "chart/kurven.h"
-#include "chart/neuzeichnen.h"
-#include "chart/panel.h"
-#include "chart/rahmen.h"
 #include "app/entwurfslauf.h"
+#include "app/form1.h"
+#include "app/neuzeichnen.h"
+#include "app/state.h"
 #include "platform/forms.h"
 
 namespace holdeq {
@@ -30,24 +25,6 @@ void Vorbereiten() {
   if (df != 0.00025L || ordnung != 2 || fmax != 0.5L || !Application->Errors().empty()) std::abort();
 }
 
-// Stages 1 to 11 with the given design run in stage 5.
-void RedrawMit(void (*entwurf)()) {
-  TCanvas& c = *Form1->Canvas;
-  FarbenSetzen();
-  Loeschen(c, Form1->Color);
-  Schattieren(c);
-  RahmenStift(c);
-  if (entwurf) entwurf();
-  Rahmen(c);
-  Abtasten();
-  HalteUndEntzerrerKurve(c);
-  Uebertragungsfunktion(c);
-  Gesamtverstaerkung(c);
-  Fehleranzeigen(c);
-  zeile1.clear();
-  zeile2.clear();
-}
-
 void Ganz(benchmark::State& state) {
   Vorbereiten();
   for (auto _ : state) Neuzeichnen();
@@ -62,13 +39,13 @@ void Entwurf(benchmark::State& state) {
 
 void Zeichnen(benchmark::State& state) {
   Vorbereiten();
-  for (auto _ : state) RedrawMit(nullptr);
+  for (auto _ : state) Neuzeichnen(nullptr);
   benchmark::DoNotOptimize(maxfehler);
 }
 
 void GanzWoertlich(benchmark::State& state) {
   Vorbereiten();
-  for (auto _ : state) RedrawMit(&EntwurfslaufWoertlich);
+  for (auto _ : state) Neuzeichnen(&EntwurfslaufWoertlich);
   benchmark::DoNotOptimize(maxfehler);
 }
 

@@ -6,23 +6,14 @@
 namespace holdeq {
 
 void FarbenSetzen() {
-  if (invertiert) {
-    Form1->Color = 0xFFFFFF;
-    farbe_text = 0x000000;
-    farbe_gitter = 0x808080;
-    farbe_sh = 0x008000;
-    farbe_entz = 0x0000FF;
-    farbe_ges = 0x800000;
-    farbe_band = band_hell;
-  } else {
-    Form1->Color = 0x000000;
-    farbe_text = 0xFFFFFF;
-    farbe_gitter = 0xC0C0C0;
-    farbe_sh = 0x00FF00;
-    farbe_entz = 0x00FFFF;
-    farbe_ges = 0xFFFF00;
-    farbe_band = band_dunkel;
-  }
+  const Farbschema& schema = invertiert ? kSchemaHell : kSchemaDunkel;
+  Form1->Color = schema.fenster;
+  farbe_text = schema.rollen.text;
+  farbe_gitter = schema.rollen.gitter;
+  farbe_sh = schema.rollen.sh;
+  farbe_entz = schema.rollen.entz;
+  farbe_ges = schema.rollen.ges;
+  farbe_band = schema.rollen.band;
 
   for (TControl* steuer : {static_cast<TControl*>(Form1->RG_Ordnung), static_cast<TControl*>(Form1->CB_fmax),
                            static_cast<TControl*>(Form1->cb_max), static_cast<TControl*>(Form1->cb_min),

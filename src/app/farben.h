@@ -1,7 +1,18 @@
-// The two colour schemes, dark (invertiert false) and light (invertiert true).
+// The two colour schemes, dark (invertiert false) and light (invertiert true), and their
+// application to the window.
 #pragma once
+#include "app/state.h"
+#include "chart/ansicht.h"
 
 namespace holdeq {
+
+struct Farbschema {
+  TColor fenster;     // window, background of the parameter controls
+  Farbrollen rollen;  // the six colour roles of the chart
+};
+
+inline constexpr Farbschema kSchemaDunkel{0x000000, {0xFFFFFF, 0xC0C0C0, 0x00FF00, 0x00FFFF, 0xFFFF00, band_dunkel}};
+inline constexpr Farbschema kSchemaHell{0xFFFFFF, {0x000000, 0x808080, 0x008000, 0x0000FF, 0x800000, band_hell}};
 
 // Sets the window colour and the six colour roles for `invertiert`, gives RG_Ordnung and the four
 // combo boxes the scheme's background and text colour, clears the canvas with

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "app/form1.h"
+#include "app/parameter.h"
 #include "app/state.h"
 
 namespace holdeq {
@@ -18,16 +19,6 @@ namespace {
 const char* const kErlaubt =
     "erlaubt: select:CONTROL:INDEX, click:B_invertieren, click:Button1, type:CB_fo:TEXT, "
     "--report, --trace FILE, --png FILE";
-
-struct Auswahlliste {
-  const char* name;
-  std::size_t anzahl;
-};
-const Auswahlliste kAuswahl[] = {{"CB_fmax", kItemsFmax.size()},
-                                 {"RG_Ordnung", kItemsOrdnung.size()},
-                                 {"cb_max", kItemsMax.size()},
-                                 {"cb_min", kItemsMin.size()},
-                                 {"CB_fo", kItemsFo.size()}};
 
 std::string Zitat(const std::string& s) { return "\"" + s + "\""; }
 
@@ -43,9 +34,7 @@ std::optional<Aktion> AktionLesen(const std::string& arg, std::string& fehler) {
   if (doppelpunkt != std::string::npos && art == "select") {
     const auto zweiter = rest.find(':');
     const std::string name = rest.substr(0, zweiter);
-    const Auswahlliste* liste = nullptr;
-    for (const auto& l : kAuswahl)
-      if (name == l.name) liste = &l;
+    const Parameterliste* liste = ParameterlisteNamens(name);
     if (!liste) {
       fehler = "unbekanntes Steuerelement in " + Zitat(arg) +
                " (erlaubt: select:CB_fmax|RG_Ordnung|cb_max|cb_min|CB_fo:INDEX)";
@@ -53,10 +42,11 @@ std::optional<Aktion> AktionLesen(const std::string& arg, std::string& fehler) {
     }
     const std::string zahl = zweiter == std::string::npos ? "" : rest.substr(zweiter + 1);
     const bool ziffern = !zahl.empty() && zahl.size() <= 3 && zahl.find_first_not_of("0123456789") == std::string::npos;
-    const std::size_t index = ziffern ? std::stoul(zahl) : liste->anzahl;
-    if (index >= liste->anzahl) {
+    const std::size_t anzahl = liste->eintraege.size();
+    const std::size_t index = ziffern ? std::stoul(zahl) : anzahl;
+    if (index >= anzahl) {
       fehler = "Index außerhalb der Einträge in " + Zitat(arg) + " (erlaubt für " + name + ": 0 bis " +
-               std::to_string(liste->anzahl - 1) + ")";
+               std::to_string(anzahl - 1) + ")";
       return std::nullopt;
     }
     return Aktion{Aktion::Art::Auswahl, name, static_cast<int>(index), ""};

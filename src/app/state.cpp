@@ -25,6 +25,11 @@ int x0 = 0, xb = 0, xt = 0, y0 = 0, yh = 0, yu = 0;
 
 TColor farbe_text = 0, farbe_gitter = 0, farbe_sh = 0, farbe_entz = 0, farbe_ges = 0, farbe_band = 0;
 
+Ansicht AktuelleAnsicht() {
+  return {fmax, fo, gmax, gmin, ordnung, {x0, xb, xt, y0, yh, yu},
+          {farbe_text, farbe_gitter, farbe_sh, farbe_entz, farbe_ges, farbe_band}};
+}
+
 void ZustandZuruecksetzen() {
   fmax = 0.0L;
   fo = 0.5L;

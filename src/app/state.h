@@ -1,19 +1,16 @@
-// The program-level state: one instance of each variable, read and written directly by the
-// handlers, the redraw and the design routines. Frequencies are f/f_s (dimensionless), gains
-// are magnitude ratios, coordinates are client pixels, colours are $00BBGGRR.
+// The program-level state: one instance of each variable, read and written by the handlers and
+// the redraw, which hand them to the design engine and the drawing stages and store what comes
+// back. Frequencies are f/f_s, gains magnitude ratios, coordinates client pixels, colours $00BBGGRR.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "chart/ansicht.h"
 #include "design/entwurf.h"
 #include "design/guete.h"
 #include "design/typen.h"
 
 namespace holdeq {
-
-using TColor = std::uint32_t;  // $00BBGGRR, blue in the high byte
-
-using Abtastwerte = Feld<extended, 0, 1000>;  // one value per plot sample
 
 // Parameters, set by the controls.
 extern extended fmax;     // band edge f_max/f_s; 0.5 from FormCreate
@@ -50,6 +47,9 @@ extern int yu;  // bottom edge of the plot area: y0 + yh
 
 // Colour roles, written by FarbenSetzen.
 extern TColor farbe_text, farbe_gitter, farbe_sh, farbe_entz, farbe_ges, farbe_band;
+
+// The view of the next drawing: parameters, plot geometry and colour roles as they stand.
+Ansicht AktuelleAnsicht();
 
 // Puts every variable back to its value at program start (for tests and repeated runs).
 void ZustandZuruecksetzen();

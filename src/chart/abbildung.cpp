@@ -34,19 +34,19 @@ std::int64_t Minus(std::int64_t a, std::int64_t b) {
   return r;
 }
 
-int XProbe(int i) {
+int XProbe(const Geometrie& g, int i) {
   const extended anteil = GkDurch(i, 1000.0L);
-  return Koordinate(Plus(x0, Round(GkMal(anteil, xb))), "X");
+  return Koordinate(Plus(g.x0, Round(GkMal(anteil, g.xb))), "X");
 }
 
-int XFrequenz(extended f) {
-  const extended anteil = GkDurch(f, fo);
-  return Koordinate(Plus(x0, Round(GkMal(anteil, xb))), "X");
+int XFrequenz(const Ansicht& v, extended f) {
+  const extended anteil = GkDurch(f, v.fo);
+  return Koordinate(Plus(v.geo.x0, Round(GkMal(anteil, v.geo.xb))), "X");
 }
 
-int YVerstaerkung(extended v) {
-  const extended anteil = GkDurch(GkMinus(v, gmin), GkMinus(gmax, gmin));
-  return Koordinate(Minus(yu, Round(GkMal(anteil, yh))), "Y");
+int YVerstaerkung(const Ansicht& v, extended w) {
+  const extended anteil = GkDurch(GkMinus(w, v.gmin), GkMinus(v.gmax, v.gmin));
+  return Koordinate(Minus(v.geo.yu, Round(GkMal(anteil, v.geo.yh))), "Y");
 }
 
 }  // namespace holdeq

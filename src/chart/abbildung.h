@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "app/state.h"
+#include "chart/ansicht.h"
+#include "design/typen.h"
 
 namespace holdeq {
 
@@ -26,10 +27,10 @@ std::int64_t Plus(std::int64_t a, std::int64_t b);
 std::int64_t Minus(std::int64_t a, std::int64_t b);
 
 // x0 + Round(i / 1000 · xb): x of plot sample i (0..1000).
-int XProbe(int i);
+int XProbe(const Geometrie& g, int i);
 // x0 + Round(f / fo · xb): x of the normalised frequency f.
-int XFrequenz(extended f);
-// yu − Round((v − gmin) / (gmax − gmin) · yh): y of gain v; not clamped to the plot.
-int YVerstaerkung(extended v);
+int XFrequenz(const Ansicht& v, extended f);
+// yu − Round((w − gmin) / (gmax − gmin) · yh): y of gain w; not clamped to the plot.
+int YVerstaerkung(const Ansicht& v, extended w);
 
 }  // namespace holdeq

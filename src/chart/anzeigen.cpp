@@ -19,18 +19,19 @@ extended Dezibel(extended betrag) {
 
 }  // namespace
 
-extended FehlerOhneEntzerrer() { return Dezibel(Si(fmax)); }
+extended FehlerOhneEntzerrer(extended fmax) { return Dezibel(Si(fmax)); }
 
-extended FehlerMitEntzerrer() { return Dezibel(GkPlus(1.0L, maxfehler)); }
+extended FehlerMitEntzerrer(extended maxfehler) { return Dezibel(GkPlus(1.0L, maxfehler)); }
 
-void Fehleranzeigen(TCanvas& c) {
+void Fehleranzeigen(TCanvas& c, const Ansicht& v, extended maxfehler) {
   c.Pen.Color = 0x000000;
   c.Pen.Width = 1;
-  c.Font.Color = farbe_sh;
-  c.TextOut(50, 645, "Maximaler Betragsfehler ohne Entzerrer : " + FormatFixed(FehlerOhneEntzerrer(), 6, 3) + " dB");
-  c.Font.Color = farbe_ges;
-  c.TextOut(50, 665,
-            "Maximaler  Betragsfehler  mit  Entzerrer : " + FormatFixed(FehlerMitEntzerrer(), 6, 3) + " dB");
+  c.Font.Color = v.farben.sh;
+  c.TextOut(50, 645,
+            "Maximaler Betragsfehler ohne Entzerrer : " + FormatFixed(FehlerOhneEntzerrer(v.fmax), 6, 3) + " dB");
+  c.Font.Color = v.farben.ges;
+  c.TextOut(50, 665, "Maximaler  Betragsfehler  mit  Entzerrer : " +
+                         FormatFixed(FehlerMitEntzerrer(maxfehler), 6, 3) + " dB");
   c.TextOut(50, 685, "im Nutzband :  0 <= f max / f s <=");
 }
 

@@ -1,27 +1,34 @@
 // Stages 7, 8 and 10 of the redraw: sampling both models at the 1001 plot frequencies, the hold
 // and equalizer curves with their legends, and the overall-gain curve with the largest in-band
-// error.
+// error. What a stage writes is passed by reference and written as it goes, so a stage that
+// raises leaves what it had reached.
 #pragma once
-#include "app/state.h"
+#include "chart/ansicht.h"
 #include "platform/canvas.h"
 
 namespace holdeq {
 
-// df := fo / 1000; for i = 0..1000: f_abt := (i · fo) / 1000, g_sh[i] := Si(f_abt),
-// g_entz[i] := BetragEntz(koeff, f_abt). Draws nothing.
-void Abtasten();
+// fo / 1000: the spacing of the plot samples, which the in-band test and the criterion of the
+// next design run use as their band step.
+extended Bandschritt(extended fo);
 
-// Draws values v_0..v_1000 over the plot samples: a point strictly inside y0 < Y < y0 + yh is
-// drawn to, any other point only moved to (so a curve re-entering the plot starts outside it).
-void Kurve(TCanvas& c, const Abtastwerte& v);
+// For i = 0..1000: f_abt := (i · fo) / 1000, g_sh[i] := Si(f_abt), g_entz[i] :=
+// BetragEntz(koeff, f_abt, ordnung). Draws nothing.
+void Abtasten(const Ansicht& v, const KoeffVektor& koeff, extended& f_abt, Abtastwerte& g_sh,
+              Abtastwerte& g_entz);
 
-// Hold legend and curve in farbe_sh, then equalizer legend and curve in farbe_entz, pen width 3.
-// Leaves pen solid, width 3, farbe_entz; font farbe_entz.
-void HalteUndEntzerrerKurve(TCanvas& c);
+// Draws w_0..w_1000 over the plot samples: a point strictly inside y0 < Y < y0 + yh is drawn to,
+// any other point only moved to (so a curve re-entering the plot starts outside it).
+void Kurve(TCanvas& c, const Ansicht& v, const Abtastwerte& w);
 
-// Overall-gain legend and curve g_entz[i] · g_sh[i] in farbe_ges, and maxfehler: the largest
-// |g_ges − 1| over the samples with i · df <= fmax.
-// Leaves pen solid, width 3, farbe_ges; font farbe_ges.
-void Gesamtverstaerkung(TCanvas& c);
+// Hold legend and curve in the hold colour, then equalizer legend and curve in the equalizer
+// colour, pen width 3. Leaves pen solid, width 3, equalizer colour; font equalizer colour.
+void HalteUndEntzerrerKurve(TCanvas& c, const Ansicht& v, const Abtastwerte& g_sh, const Abtastwerte& g_entz);
+
+// Overall-gain legend and curve g_ges = g_entz[i] · g_sh[i] in the overall colour, and maxfehler:
+// the largest |g_ges − 1| over the samples with i · df <= fmax.
+// Leaves pen solid, width 3, overall colour; font overall colour.
+void Gesamtverstaerkung(TCanvas& c, const Ansicht& v, const Abtastwerte& g_sh, const Abtastwerte& g_entz,
+                        extended df, extended& g_ges, extended& maxfehler);
 
 }  // namespace holdeq

@@ -8,7 +8,8 @@ namespace holdeq {
 
 std::string KoeffFeld(extended v) { return FormatFixed(v, 9, 6); }
 
-void Uebertragungsfunktion(TCanvas& c) {
+void Uebertragungsfunktion(TCanvas& c, byte ordnung, const KoeffVektor& koeff, std::string& zeile1,
+                           std::string& zeile2) {
   c.TextOut(390, 645, "Auf  f s  normierte Entzerrer-\u00dcbertragungs-Funktion");
   if (ordnung == 1) {
     zeile1 = KoeffFeld(koeff[2]);

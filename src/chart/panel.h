@@ -1,9 +1,9 @@
 // Stage 9 of the redraw: the designed transfer function as a header and a three-line fraction,
-// drawn in the font colour the canvas brings (farbe_entz, from the equalizer legend).
+// drawn in the font colour the canvas brings (the equalizer colour, from its legend).
 #pragma once
 #include <string>
 
-#include "app/state.h"
+#include "design/typen.h"
 #include "platform/canvas.h"
 
 namespace holdeq {
@@ -13,7 +13,9 @@ namespace holdeq {
 std::string KoeffFeld(extended v);
 
 // Header at (390, 645); order 1: K·(1 + a·s)/(1 + |b|·s) at x = 410, order 2:
-// K/(1 + a·s + b·s²) at x = 390; lines at y = 663, 675, 687. Writes zeile1 (and zeile2).
-void Uebertragungsfunktion(TCanvas& c);
+// K/(1 + a·s + b·s²) at x = 390; lines at y = 663, 675, 687. zeile1 (and zeile2) hold the
+// number texts while a line is built.
+void Uebertragungsfunktion(TCanvas& c, byte ordnung, const KoeffVektor& koeff, std::string& zeile1,
+                           std::string& zeile2);
 
 }  // namespace holdeq

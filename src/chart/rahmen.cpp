@@ -1,6 +1,5 @@
 #include "chart/rahmen.h"
 
-#include "app/state.h"
 #include "chart/abbildung.h"
 #include "design/gleitkomma.h"
 #include "platform/format.h"
@@ -15,17 +14,17 @@ void Loeschen(TCanvas& c, TColor fensterfarbe) {
   c.Rectangle(0, 0, 1023, 750);
 }
 
-void Schattieren(TCanvas& c) {
-  if (fo < fmax) return;
-  c.Brush.Color = farbe_band;
-  c.Pen.Color = farbe_band;
-  c.Rectangle(XFrequenz(fmax), y0, Koordinate(Plus(x0, xb), "X"), yu);
+void Schattieren(TCanvas& c, const Ansicht& v) {
+  if (v.fo < v.fmax) return;
+  c.Brush.Color = v.farben.band;
+  c.Pen.Color = v.farben.band;
+  c.Rectangle(XFrequenz(v, v.fmax), v.geo.y0, Koordinate(Plus(v.geo.x0, v.geo.xb), "X"), v.geo.yu);
 }
 
-void RahmenStift(TCanvas& c) {
+void RahmenStift(TCanvas& c, const Farbrollen& farben) {
   c.Brush.Style = TBrushStyle::bsClear;
   c.Pen.Width = 1;
-  c.Pen.Color = farbe_text;
+  c.Pen.Color = farben.text;
 }
 
 namespace {
@@ -40,38 +39,39 @@ void Linie(TCanvas& c, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::i
 
 }  // namespace
 
-void Rahmen(TCanvas& c) {
-  c.Font.Color = farbe_text;
+void Rahmen(TCanvas& c, const Ansicht& v) {
+  const Geometrie& g = v.geo;
+  c.Font.Color = v.farben.text;
   c.Pen.Style = TPenStyle::psDot;
   c.Pen.Width = 1;
-  c.Pen.Color = farbe_gitter;
+  c.Pen.Color = v.farben.gitter;
 
-  const std::int64_t dx = Raster(xb);
+  const std::int64_t dx = Raster(g.xb);
   for (int k = 0; k <= 10; ++k) {
-    const std::int64_t x = Plus(x0, k * dx);
-    Linie(c, x, Plus(yu, 5), x, y0);
-    const extended wert = GkDurch(GkMal(k, fo), 10.0L);
-    c.TextOut(Koordinate(Minus(x, 10), "X"), Koordinate(Plus(yu, 10), "Y"), FormatFixed(wert, 5, 3));
+    const std::int64_t x = Plus(g.x0, k * dx);
+    Linie(c, x, Plus(g.yu, 5), x, g.y0);
+    const extended wert = GkDurch(GkMal(k, v.fo), 10.0L);
+    c.TextOut(Koordinate(Minus(x, 10), "X"), Koordinate(Plus(g.yu, 10), "Y"), FormatFixed(wert, 5, 3));
   }
 
-  const std::int64_t dy = Raster(yh);
+  const std::int64_t dy = Raster(g.yh);
   for (int k = 0; k <= 10; ++k) {
-    const std::int64_t y = Plus(y0, k * dy);
-    Linie(c, Minus(x0, 5), y, Plus(x0, xb), y);
-    const extended wert = GkPlus(GkDurch(GkMal(GkMinus(gmax, gmin), k), 10.0L), gmin);
-    c.TextOut(Koordinate(Minus(x0, 45), "X"), Koordinate(Minus(Minus(yu, k * dy), 5), "Y"),
+    const std::int64_t y = Plus(g.y0, k * dy);
+    Linie(c, Minus(g.x0, 5), y, Plus(g.x0, g.xb), y);
+    const extended wert = GkPlus(GkDurch(GkMal(GkMinus(v.gmax, v.gmin), k), 10.0L), v.gmin);
+    c.TextOut(Koordinate(Minus(g.x0, 45), "X"), Koordinate(Minus(Minus(g.yu, k * dy), 5), "Y"),
               FormatFixed(wert, 6, 3));
   }
 
-  c.Pen.Color = farbe_text;
+  c.Pen.Color = v.farben.text;
   c.Pen.Style = TPenStyle::psSolid;
-  Linie(c, Minus(x0, 5), yu, xt, yu);
-  Linie(c, xt, yu, Minus(xt, 6), Plus(yu, 6));
-  Linie(c, xt, yu, Minus(xt, 6), Minus(yu, 6));
-  c.TextOut(Koordinate(Minus(xt, 25), "X"), Koordinate(Plus(yu, 10), "Y"), "f / f s");
-  Linie(c, x0, Plus(yu, 5), x0, Minus(y0, 30));
-  Linie(c, x0, Minus(y0, 30), Minus(x0, 6), Minus(y0, 24));
-  Linie(c, x0, Minus(y0, 30), Plus(x0, 6), Minus(y0, 24));
+  Linie(c, Minus(g.x0, 5), g.yu, g.xt, g.yu);
+  Linie(c, g.xt, g.yu, Minus(g.xt, 6), Plus(g.yu, 6));
+  Linie(c, g.xt, g.yu, Minus(g.xt, 6), Minus(g.yu, 6));
+  c.TextOut(Koordinate(Minus(g.xt, 25), "X"), Koordinate(Plus(g.yu, 10), "Y"), "f / f s");
+  Linie(c, g.x0, Plus(g.yu, 5), g.x0, Minus(g.y0, 30));
+  Linie(c, g.x0, Minus(g.y0, 30), Minus(g.x0, 6), Minus(g.y0, 24));
+  Linie(c, g.x0, Minus(g.y0, 30), Plus(g.x0, 6), Minus(g.y0, 24));
 }
 
 }  // namespace holdeq

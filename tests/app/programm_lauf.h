@@ -6,7 +6,7 @@
 
 #include "app/form1.h"
 #include "app/state.h"
-#include "chart/neuzeichnen.h"
+#include "app/neuzeichnen.h"
 #include "platform/format.h"
 #include "platform/forms.h"
 

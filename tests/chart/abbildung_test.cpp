@@ -32,27 +32,27 @@ TEST(Round, ValuesWithoutA64BitIntegerRaise) {
 class Abbildung : public StufeTest {};
 
 TEST_F(Abbildung, SamplesSpreadOverThePlotWidth) {
-  EXPECT_EQ(XProbe(0), 70);
-  EXPECT_EQ(XProbe(1), 71);   // 0.88 rounds up
-  EXPECT_EQ(XProbe(5), 74);   // 4.4
-  EXPECT_EQ(XProbe(500), 510);
-  EXPECT_EQ(XProbe(1000), 950);
+  EXPECT_EQ(XProbe(v.geo, 0), 70);
+  EXPECT_EQ(XProbe(v.geo, 1), 71);   // 0.88 rounds up
+  EXPECT_EQ(XProbe(v.geo, 5), 74);   // 4.4
+  EXPECT_EQ(XProbe(v.geo, 500), 510);
+  EXPECT_EQ(XProbe(v.geo, 1000), 950);
 }
 
 TEST_F(Abbildung, GainsMapFromGminAtTheBottomToGmaxAtTheTop) {
-  gmin = 0.99L, gmax = 1.01L;
-  EXPECT_EQ(YVerstaerkung(0.99L), 610);
-  EXPECT_EQ(YVerstaerkung(1.01L), 40);
-  EXPECT_EQ(YVerstaerkung(1.0L), 325);
-  EXPECT_EQ(YVerstaerkung(1.02L), 40 - 285);  // outside the plot, not clamped
-  fo = 1.0L;
-  EXPECT_EQ(XFrequenz(0.5L), 510);
+  v.gmin = 0.99L, v.gmax = 1.01L;
+  EXPECT_EQ(YVerstaerkung(v, 0.99L), 610);
+  EXPECT_EQ(YVerstaerkung(v, 1.01L), 40);
+  EXPECT_EQ(YVerstaerkung(v, 1.0L), 325);
+  EXPECT_EQ(YVerstaerkung(v, 1.02L), 40 - 285);  // outside the plot, not clamped
+  v.fo = 1.0L;
+  EXPECT_EQ(XFrequenz(v, 0.5L), 510);
 }
 
 TEST_F(Abbildung, ACoordinateBeyond32BitsRaisesAnErrorNamingIt) {
-  gmin = 1.0L, gmax = 1.0L + 1e-12L;
+  v.gmin = 1.0L, v.gmax = 1.0L + 1e-12L;
   try {
-    YVerstaerkung(0.0L);
+    YVerstaerkung(v, 0.0L);
     FAIL() << "no error";
   } catch (const KoordinatenFehler& e) {
     EXPECT_NE(std::string(e.what()).find("Koordinate Y"), std::string::npos) << e.what();
@@ -62,11 +62,11 @@ TEST_F(Abbildung, ACoordinateBeyond32BitsRaisesAnErrorNamingIt) {
 }
 
 TEST_F(Abbildung, AnEmptyGainRangeIsAFloatingPointFault) {
-  gmin = gmax = 1.0L;
-  EXPECT_THROW(YVerstaerkung(1.0L), GleitkommaFehler);  // 0/0
-  EXPECT_THROW(YVerstaerkung(2.0L), GleitkommaFehler);  // 1/0
-  fo = 0.0L;
-  EXPECT_THROW(XFrequenz(0.5L), GleitkommaFehler);
+  v.gmin = v.gmax = 1.0L;
+  EXPECT_THROW(YVerstaerkung(v, 1.0L), GleitkommaFehler);  // 0/0
+  EXPECT_THROW(YVerstaerkung(v, 2.0L), GleitkommaFehler);  // 1/0
+  v.fo = 0.0L;
+  EXPECT_THROW(XFrequenz(v, 0.5L), GleitkommaFehler);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class KurvenRegel : public StufeTest {
 };
 
 TEST_F(KurvenRegel, ACurveInsideThePlotIsDrawnFromItsStartPoint) {
-  Kurve(c, Konstant(1.0L));
+  Kurve(c, v, Konstant(1.0L));
   const auto linien = Zeilen("LINE");
   ASSERT_EQ(linien.size(), 1001u);
   EXPECT_EQ(linien[0], Linie(70, 325, 70, 325, kSh));  // step 0 repeats the start point
@@ -46,7 +46,7 @@ TEST_F(KurvenRegel, ACurveInsideThePlotIsDrawnFromItsStartPoint) {
 TEST_F(KurvenRegel, PointsOnOrBeyondAnEdgeAreOnlyMovedTo) {
   for (extended rand : {2.0L, 0.0L, 2.5L, -0.5L}) {
     trace.Clear();
-    Kurve(c, Konstant(rand));
+    Kurve(c, v, Konstant(rand));
     EXPECT_TRUE(Zeilen("LINE").empty()) << static_cast<double>(rand);
   }
   // One pixel inside either edge is drawn.
@@ -54,7 +54,7 @@ TEST_F(KurvenRegel, PointsOnOrBeyondAnEdgeAreOnlyMovedTo) {
   Abtastwerte w = Konstant(1.0L);
   w[10] = 2.0L - 2.0L / 570.0L;  // y = 41
   w[11] = 2.0L / 570.0L;         // y = 609
-  Kurve(c, w);
+  Kurve(c, v, w);
   EXPECT_EQ(Zeilen("LINE").size(), 1001u);
 }
 
@@ -63,42 +63,49 @@ TEST_F(KurvenRegel, ASegmentReEnteringThePlotStartsOutsideIt) {
   for (int i = 100; i < 200; ++i) w[i] = 3.0L;  // above the top edge: y = -245
   w[200] = 2.0L;                               // exactly on the top edge: y = 40
   for (int i = 500; i < 510; ++i) w[i] = -1.0L;  // below the bottom edge: y = 895
-  Kurve(c, w);
+  Kurve(c, v, w);
   const auto linien = Zeilen("LINE");
   EXPECT_EQ(linien.size(), 1001u - 101u - 10u);
   // The pen moves out without a line: the last line before the gap ends inside.
-  EXPECT_EQ(linien[99], Linie(XProbe(98), 325, XProbe(99), 325, kSh));
+  EXPECT_EQ(linien[99], Linie(XProbe(v.geo, 98), 325, XProbe(v.geo, 99), 325, kSh));
   // Back inside: the first line starts at the last point outside.
-  EXPECT_EQ(linien[100], Linie(XProbe(200), 40, XProbe(201), 325, kSh));
-  EXPECT_EQ(linien[100 + 299], Linie(XProbe(509), 895, XProbe(510), 325, kSh));
+  EXPECT_EQ(linien[100], Linie(XProbe(v.geo, 200), 40, XProbe(v.geo, 201), 325, kSh));
+  EXPECT_EQ(linien[100 + 299], Linie(XProbe(v.geo, 509), 895, XProbe(v.geo, 510), 325, kSh));
   for (const auto& l : linien) EXPECT_EQ(l.find(" -245 "), std::string::npos) << l;
 }
 
 TEST_F(KurvenRegel, ACurveStartingOutsideDrawsItsFirstSegmentFromThere) {
   Abtastwerte w = Konstant(1.0L);
   w[0] = 3.0L;
-  Kurve(c, w);
+  Kurve(c, v, w);
   EXPECT_EQ(Zeilen("LINE")[0], Linie(70, -245, 71, 325, kSh));
 }
 
 class Abtastung : public StufeTest {};
 
 TEST_F(Abtastung, SamplesBothModelsAtI_Fo_Over1000) {
-  fo = 0.25L;
+  v.fo = 0.25L;
+  KoeffVektor koeff{};
   koeff[1] = 1.1L, koeff[2] = 0.7L, koeff[3] = 0.2L;
-  Abtasten();
-  EXPECT_EQ(df, 0.25L / 1000.0L);
+  extended f_abt = 0.0L;
+  Abtastwerte g_sh, g_entz;
+  Abtasten(v, koeff, f_abt, g_sh, g_entz);
+  EXPECT_EQ(Bandschritt(v.fo), 0.25L / 1000.0L);
   EXPECT_EQ(g_sh[0], 1.0L);
   EXPECT_EQ(g_entz[0], 1.1L);
   EXPECT_EQ(g_sh[1000], Si(0.25L));
   EXPECT_EQ(g_sh[333], Si(333 * 0.25L / 1000.0L));
-  EXPECT_EQ(g_entz[777], BetragEntz(koeff, 777 * 0.25L / 1000.0L, ordnung));
+  EXPECT_EQ(g_entz[777], BetragEntz(koeff, 777 * 0.25L / 1000.0L, 1));
   EXPECT_EQ(f_abt, 0.25L);
   EXPECT_TRUE(trace.Lines().empty());
 }
 
 class Gesamt : public StufeTest {
  protected:
+  void Zeichnen() { Gesamtverstaerkung(c, v, g_sh, g_entz, df, g_ges, maxfehler); }
+  Abtastwerte g_sh, g_entz;
+  extended df = 0.0L, g_ges = 0.0L, maxfehler = 0.0L;
+
   // |g_ges − 1| grows strictly with i, so maxfehler tells the last in-band sample.
   void Steigend() {
     for (int i = 0; i <= 1000; ++i) {
@@ -111,32 +118,32 @@ class Gesamt : public StufeTest {
 TEST_F(Gesamt, TheInBandTestCountsSamplesUpToTheBandEdgeInclusive) {
   for (extended f : {1.0L, 0.5L, 0.25L}) {
     for (int k = 0; k < 9; ++k) {
-      fo = f;
-      df = fo / 1000.0L;
-      fmax = BandkanteVonIndex(k);
+      v.fo = f;
+      df = v.fo / 1000.0L;
+      v.fmax = BandkanteVonIndex(k);
       Steigend();
-      Gesamtverstaerkung(c);
-      const int letzte = std::min(1000, static_cast<int>(std::lround(static_cast<double>(1000 * fmax / fo))));
+      Zeichnen();
+      const int letzte = std::min(1000, static_cast<int>(std::lround(static_cast<double>(1000 * v.fmax / v.fo))));
       EXPECT_EQ(maxfehler, g_entz[letzte] - 1.0L)
-          << "fo " << static_cast<double>(fo) << ", fmax " << static_cast<double>(fmax) << ": expected samples 0.."
+          << "fo " << static_cast<double>(v.fo) << ", fmax " << static_cast<double>(v.fmax) << ": expected samples 0.."
           << letzte;
     }
   }
 }
 
 TEST_F(Gesamt, MaxfehlerIsTheLargestInBandDeviationEitherSide) {
-  fo = 1.0L, df = 0.001L, fmax = 0.5L;
+  v.fo = 1.0L, df = 0.001L, v.fmax = 0.5L;
   for (int i = 0; i <= 1000; ++i) g_sh[i] = 1.0L, g_entz[i] = 1.0L;
   g_entz[300] = 0.97L;  // below 1 counts by its magnitude
   g_entz[499] = 1.02L;
   g_entz[501] = 1.5L;   // beyond the band edge: shaded, not counted
-  Gesamtverstaerkung(c);
+  Zeichnen();
   EXPECT_EQ(maxfehler, 1.0L - 0.97L);
   g_entz[300] = 1.0L;
-  Gesamtverstaerkung(c);
+  Zeichnen();
   EXPECT_EQ(maxfehler, 1.02L - 1.0L);
   for (int i = 0; i <= 1000; ++i) g_entz[i] = 1.0L;
-  Gesamtverstaerkung(c);
+  Zeichnen();
   EXPECT_EQ(maxfehler, 0.0L);
 }
 
@@ -144,7 +151,7 @@ TEST_F(Gesamt, LegendAndCurveInTheOverallGainColour) {
   for (int i = 0; i <= 1000; ++i) g_sh[i] = 1.0L, g_entz[i] = 1.0L;
   df = 0.0005L;
   c.Pen.Width = 3;
-  Gesamtverstaerkung(c);
+  Zeichnen();
   const auto texte = Zeilen("TEXT");
   ASSERT_EQ(texte.size(), 2u);
   EXPECT_EQ(texte[0], "TEXT 600 15 font=$00555555 brush=clear \"| G |        = | G |       \u00b7 | G |               :    "
@@ -156,9 +163,10 @@ TEST_F(Gesamt, LegendAndCurveInTheOverallGainColour) {
 }
 
 TEST_F(StufeTest, HoldAndEqualizerCurvesWithTheirLegends) {
+  Abtastwerte g_sh, g_entz;
   for (int i = 0; i <= 1000; ++i) g_sh[i] = 1.0L, g_entz[i] = 1.5L;
   c.Pen.Style = TPenStyle::psDot;
-  HalteUndEntzerrerKurve(c);
+  HalteUndEntzerrerKurve(c, v, g_sh, g_entz);
   const auto texte = Zeilen("TEXT");
   ASSERT_EQ(texte.size(), 4u);
   EXPECT_EQ(texte[0],

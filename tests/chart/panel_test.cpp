@@ -26,11 +26,14 @@ class Panel : public StufeTest {
     c.Font.Color = kEntz;  // as the equalizer legend leaves it
     c.Brush.Style = TBrushStyle::bsClear;
   }
+  void Zeichnen(byte ordnung = 1) { Uebertragungsfunktion(c, ordnung, koeff, zeile1, zeile2); }
+  KoeffVektor koeff{};
+  std::string zeile1, zeile2;
 };
 
 TEST_F(Panel, OrderOneShowsKAndAWithSignsAndTheMagnitudeOfB) {
   koeff[1] = 1.0L, koeff[2] = -0.25L, koeff[3] = -0.3L;
-  Uebertragungsfunktion(c);
+  Zeichnen();
   EXPECT_EQ(trace.Lines(),
             (std::vector<std::string>{
                 kKopf,
@@ -43,9 +46,8 @@ TEST_F(Panel, OrderOneShowsKAndAWithSignsAndTheMagnitudeOfB) {
 }
 
 TEST_F(Panel, OrderTwoShowsAllThreeWithSigns) {
-  ordnung = 2;
   koeff[1] = 1.2345678L, koeff[2] = -0.9L, koeff[3] = -12.5L;
-  Uebertragungsfunktion(c);
+  Zeichnen(2);
   EXPECT_EQ(trace.Lines(),
             (std::vector<std::string>{
                 kKopf,
@@ -56,8 +58,7 @@ TEST_F(Panel, OrderTwoShowsAllThreeWithSigns) {
 }
 
 TEST_F(Panel, AnyOtherOrderShowsOnlyTheHeader) {
-  ordnung = 3;
-  Uebertragungsfunktion(c);
+  Zeichnen(3);
   EXPECT_EQ(trace.Lines(), std::vector<std::string>{kKopf});
 }
 
@@ -78,7 +79,7 @@ TEST_F(Panel, CoefficientFieldWidthsAndRounding) {
   for (const auto& f : faelle) {
     trace.Clear();
     koeff[1] = f.v;
-    Uebertragungsfunktion(c);
+    Zeichnen();
     ASSERT_EQ(trace.Lines().size(), 4u);
     EXPECT_EQ(trace.Lines()[2], Text(410, 675, std::string("G entz (s) = ") + f.feld + " \u00b7 " + std::string(31, '-')))
         << static_cast<double>(f.v);
@@ -87,7 +88,7 @@ TEST_F(Panel, CoefficientFieldWidthsAndRounding) {
 
 TEST_F(Panel, TheDotIsTheSeparatorOnceStartUpHasSetIt) {
   koeff[1] = 1.5L;
-  Uebertragungsfunktion(c);
+  Zeichnen();
   EXPECT_NE(trace.Lines()[2].find(" 1.500000 "), std::string::npos);
 }
 

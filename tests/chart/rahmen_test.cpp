@@ -46,7 +46,7 @@ class Rahmen : public StufeTest {
 };
 
 TEST_F(Rahmen, DefaultFrameInAbsolutePixels) {
-  holdeq::Rahmen(c);
+  holdeq::Rahmen(c, v);
   EXPECT_EQ(trace.Lines(),
             Erwartet({"0.000", "0.050", "0.100", "0.150", "0.200", "0.250", "0.300", "0.350", "0.400", "0.450", "0.500"},
                      {" 0.000", " 0.200", " 0.400", " 0.600", " 0.800", " 1.000", " 1.200", " 1.400", " 1.600",
@@ -58,15 +58,15 @@ TEST_F(Rahmen, DefaultFrameInAbsolutePixels) {
 }
 
 TEST_F(Rahmen, LabelsFollowTheFrequencyAndGainRanges) {
-  fo = 0.25L, gmin = 0.99L, gmax = 1.01L;
-  holdeq::Rahmen(c);
+  v.fo = 0.25L, v.gmin = 0.99L, v.gmax = 1.01L;
+  holdeq::Rahmen(c, v);
   EXPECT_EQ(trace.Lines(),
             Erwartet({"0.000", "0.025", "0.050", "0.075", "0.100", "0.125", "0.150", "0.175", "0.200", "0.225", "0.250"},
                      {" 0.990", " 0.992", " 0.994", " 0.996", " 0.998", " 1.000", " 1.002", " 1.004", " 1.006",
                       " 1.008", " 1.010"}));
   trace.Clear();
-  fo = 1.0L;
-  holdeq::Rahmen(c);
+  v.fo = 1.0L;
+  holdeq::Rahmen(c, v);
   EXPECT_EQ(Zeilen("TEXT")[1], Text(60 + 88, 620, kText, "0.100"));
   EXPECT_EQ(Zeilen("TEXT")[10], Text(60 + 880, 620, kText, "1.000"));
 }
@@ -75,7 +75,7 @@ TEST_F(Rahmen, ClearingCoversTheClientAreaInTheWindowColour) {
   c.Pen.Width = 1;
   Loeschen(c, 0xABCDEF);
   EXPECT_EQ(trace.Lines(), std::vector<std::string>{"RECT 0 0 1023 750 pen=$00ABCDEF,solid,1 brush=$00ABCDEF"});
-  RahmenStift(c);
+  RahmenStift(c, v.farben);
   EXPECT_EQ(c.Brush.Style, TBrushStyle::bsClear);
   EXPECT_EQ(c.Pen.Color, kText);
   EXPECT_EQ(c.Pen.Width, 1);
@@ -95,13 +95,13 @@ TEST_F(Rahmen, ShadingBeyondTheBandEdge) {
   };
   for (const auto& zeile : tabelle) {
     for (int i = 0; i < 9; ++i) {
-      fo = zeile.fo;
-      fmax = BandkanteVonIndex(i);
+      v.fo = zeile.fo;
+      v.fmax = BandkanteVonIndex(i);
       trace.Clear();
       c.Pen.Color = c.Brush.Color = 0x010203;
       c.Brush.Style = TBrushStyle::bsSolid;  // as the clearing leaves it
-      Schattieren(c);
-      SCOPED_TRACE("fo " + std::to_string(static_cast<double>(fo)) + ", item " + std::to_string(i));
+      Schattieren(c, v);
+      SCOPED_TRACE("fo " + std::to_string(static_cast<double>(v.fo)) + ", item " + std::to_string(i));
       if (zeile.links[i]) {
         EXPECT_EQ(trace.Lines(), std::vector<std::string>{"RECT " + std::to_string(*zeile.links[i]) +
                                                          " 40 950 610 pen=$00666666,solid,1 brush=$00666666"});

@@ -1,12 +1,13 @@
 // Fixture for one redraw stage on a plain canvas: the plot geometry of the window, distinct
-// colours for the six roles (so a trace line shows which role drew it), and a recorded trace.
+// colours for the six roles (so a trace line shows which role drew it), the default view
+// (fmax 0.5, fo 0.5, gains 0 … 2, order 1), and a recorded trace.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/state.h"
+#include "chart/ansicht.h"
 #include "platform/canvas.h"
 #include "platform/format.h"
 
@@ -21,17 +22,10 @@ inline extended BandkanteVonIndex(int i) { return 0.5L - static_cast<extended>(i
 class StufeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ZustandZuruecksetzen();
-    x0 = 70, xb = 880, xt = 1000, y0 = 40, yh = 570, yu = 610;
-    fmax = 0.5L;
-    ordnung = 1;
-    farbe_text = kText, farbe_gitter = kGitter, farbe_sh = kSh, farbe_entz = kEntz, farbe_ges = kGes,
-    farbe_band = kBand;
     DecimalSeparator = '.';
     c.Brush.Style = TBrushStyle::bsClear;  // as stage 4 leaves it for the rest of the redraw
     c.SetTrace(&trace);
   }
-  void TearDown() override { ZustandZuruecksetzen(); }
 
   // The recorded lines that begin with `art` ("LINE", "TEXT", "RECT").
   std::vector<std::string> Zeilen(const std::string& art) const {
@@ -41,6 +35,7 @@ class StufeTest : public ::testing::Test {
     return r;
   }
 
+  Ansicht v{0.5L, 0.5L, 2.0L, 0.0L, 1, {70, 880, 1000, 40, 570, 610}, {kText, kGitter, kSh, kEntz, kGes, kBand}};
   TCanvas c{kClientWidth, kClientHeight};
   TTrace trace;
 };

@@ -1,6 +1,6 @@
 // The whole redraw through the program: order of the stages, the canvas state handed from one to
 // the next, the step carried from one redraw to the next, the two schemes, and golden pictures.
-#include "chart/neuzeichnen.h"
+#include "app/neuzeichnen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/programm_lauf.h"
+#include "design/entwurf.h"
 #include "support/golden.h"
-#include "app/entwurfslauf.h"
 
 namespace holdeq {
 namespace {
@@ -67,18 +67,7 @@ TEST(Neuzeichnen, StagesRunInOrderAndHandTheCanvasStateOn) {
 }
 
 // The design that a redraw makes with the given order, band edge and step (no window involved).
-struct Entwurf {
-  KoeffVektor koeff;
-  extended restwert;
-};
-Entwurf EntwurfMit(byte o, extended f, extended schritt) {
-  ZustandZuruecksetzen();
-  ordnung = o, fmax = f, df = schritt;
-  Entwurfslauf();
-  Entwurf e{holdeq::koeff, holdeq::restwert};
-  ZustandZuruecksetzen();
-  return e;
-}
+Entwurf EntwurfMit(byte o, extended f, extended schritt) { return Entwerfen({o, {f, schritt}}); }
 
 TEST(Neuzeichnen, EachDesignUsesTheStepThePreviousRedrawLeft) {
   const Entwurf grob = EntwurfMit(1, 0.5L, 0.005L);

@@ -9,6 +9,10 @@ namespace holdeq {
 // raises, "ERROR <message>" before the error goes on to the caller.
 void Neuzeichnen();
 
+// The same redraw with another design run in stage 5, or none (nullptr: koeff stays as it is).
+// For the benchmark of the redraw's parts.
+void Neuzeichnen(void (*entwurfslauf)());
+
 // Number of Neuzeichnen calls since program start (the n of the last "REDRAW n").
 int NeuzeichnenAufrufe();
 // Starts the count again from 0 (between runs in one process).
