@@ -4,8 +4,8 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -24,37 +24,17 @@ char EnvironmentSeparator() {
   return sep;
 }
 
-// The "C" locale for this thread while it lives, whatever setlocale or uselocale chose.
-class TCLocale {
- public:
-  TCLocale() {
-    c_ = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    if (!c_) throw std::runtime_error("C-Locale nicht verfügbar");
-    old_ = uselocale(c_);
-  }
-  ~TCLocale() {
-    uselocale(old_);
-    freelocale(c_);
-  }
-  TCLocale(const TCLocale&) = delete;
-  TCLocale& operator=(const TCLocale&) = delete;
-
- private:
-  locale_t c_, old_;
-};
-
 // The exact decimal expansion of |v| with at least `decimals` + 1 fraction digits. A long double
 // with binary exponent e has no bits below 2^(e-63), so 63 - e fraction digits are exact and
-// printf has nothing left to round.
+// nothing is left to round. std::to_chars reads no locale.
 std::string ExactDigits(long double mag, int decimals) {
   int exact = mag == 0.0L ? 0 : 63 - std::ilogb(mag);
   int precision = std::max(decimals + 1, std::min(exact, 16500));
-  TCLocale c;
   // Up to 4933 integer digits (LDBL_MAX), the point and the fraction.
   std::string s(static_cast<std::size_t>(precision) + 4940, '\0');
-  int n = std::snprintf(s.data(), s.size(), "%.*Lf", precision, mag);
-  if (n < 0 || static_cast<std::size_t>(n) >= s.size()) throw std::runtime_error("Zahl nicht formatierbar");
-  s.resize(static_cast<std::size_t>(n));
+  auto [ende, fehler] = std::to_chars(s.data(), s.data() + s.size(), mag, std::chars_format::fixed, precision);
+  if (fehler != std::errc()) throw std::runtime_error("Zahl nicht formatierbar");
+  s.resize(static_cast<std::size_t>(ende - s.data()));
   return s;
 }
 
