@@ -1,6 +1,5 @@
 #include "design/vorfilter.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -17,6 +16,9 @@ namespace {
 // Why a rejection by the filter is always the literal criterion's rejection as well.
 // u = 2^-53 (double), v = 2^-64 (x87). P is the exact value of si·BetragEntz from the x87
 // inputs f_k, f_k·f_k (as Guete forms it), Si(f_k), K, a, b; x87 forms P_x, the filter P_d.
+// The caller's conditions (usable tables: 0 <= f_k <= 1e3, df >= 1e-100, at most 250000
+// samples; SicherOhneFehler: |K|, |a|, |b| <= 1e100) keep every double intermediate below
+// 1e213 and |P| <= 1e203 (order 2: r² >= 1/16 below, so √ >= 1/4).
 // - Relative errors: each input rounded to double u, each rounded operation u (x87 v), a √
 //   half its argument's. 1 + y² (y² >= 0) and a sum of two squares keep the larger error of
 //   their parts plus one rounding. The only subtraction before P is order 2's r = 1 − f²·b:
@@ -24,8 +26,8 @@ namespace {
 //   rounding aside), r >= 0.25 >= |f²·b|/3, so at most 3·3u + u = 10u. Counted through the
 //   model: order 1, P_d within 14u of P and P_x within 8v; order 2 within 16u and 8v.
 // - Underflow (a double result below 2^-1022) costs at most 2^-1075 absolute instead. It can
-//   only hit an input, (f·a)², (f·b)², f²·b, r², or the products of P, each of which is added
-//   to 1 (or to r² >= 1/16) or bounded by |P| <= 1e203: less than 1e-100 in e below.
+//   hit an input, f·a, f·b, their squares or f²·b, each of which then meets 1 (or r² >= 1/16)
+//   in a sum, or a product forming P, which is then tiny itself: less than 1e-100 in e below.
 // - e = P − 1 is rounded once more in both. With E = |e_d|: |e_x| >= E − 2.0e-15·(1 + E).
 // Margin 1, per sample: L = E − 1e-14·(1 + E), five times that bound, which also covers the
 // roundings of L itself and the underflow above; then L below 1e-30 is set to 0 (L^8 stays a
@@ -36,8 +38,9 @@ namespace {
 //   n <= 250000 the filter's sum is at most (1 + 3e-11) times Guete's.
 // Margin 2, on the sum: the factor 1 − 1e-8, three hundred times that, which also covers the
 // rounding of the product. So Σ L^8·(1 − 1e-8) >= schwelle proves Guete >= schwelle.
-// The filter thus applies for order 1 always, for order 2 when b <= 0 or f²_max·b <= 0.75;
-// and for thresholds 0 < schwelle <= 1e300 (the sums stay below 1e246, schwelle must convert).
+// The filter thus applies, within the caller's conditions, to order 1 always and to order 2
+// when b <= 0 or f²_max·b <= 0.75; and to thresholds 0 < schwelle <= 1e300 (the sums stay
+// below 1e246, and schwelle must convert to double).
 constexpr double rand_e = 1.0e-14;
 constexpr extended rand_summe = 1.0e-8L;
 constexpr double l_min = 1.0e-30;
@@ -123,6 +126,18 @@ __attribute__((target("avx2"))) Ergebnis SummeAvx2(const BandTabellen& t, Blockf
   return {summe, true};
 }
 
+// Largest block sum first. The order of the pass before is nearly right already, so insertion
+// sort has little to move.
+void Ordnen(Blockfolge& f) {
+  std::vector<std::uint32_t>& b = f.bloecke;
+  for (std::size_t i = 1; i < b.size(); ++i) {
+    const std::uint32_t blk = b[i];
+    std::size_t j = i;
+    for (; j > 0 && f.summen[b[j - 1]] < f.summen[blk]; --j) b[j] = b[j - 1];
+    b[j] = blk;
+  }
+}
+
 #endif
 
 }  // namespace
@@ -150,14 +165,12 @@ bool Vorfiltern(const BandTabellen& t, Blockfolge& folge, byte ordnung, extended
   if (!VorfilterVerfuegbar()) return false;
   if (!(schwelle > 0.0L && schwelle <= max_schwelle)) return false;
   if (ordnung == 2 && !(b <= 0.0L || t.xx_max * b <= r_bedingung)) return false;
-  // Looking a little beyond schwelle / (1 − 1e-8) spares a second look at the sum.
+  // The pass stops once its sum reaches ziel, a little above schwelle / (1 − 1e-8), so that the
+  // check below then holds in spite of the roundings.
   const double ziel = static_cast<double>(schwelle * (1.0L + 2.0L * rand_summe));
   const double kd = static_cast<double>(K), ad = static_cast<double>(a), bd = static_cast<double>(b);
   const Ergebnis e = ordnung == 1 ? SummeAvx2<1>(t, folge, kd, ad, bd, ziel) : SummeAvx2<2>(t, folge, kd, ad, bd, ziel);
-  if (e.ganz) {
-    std::sort(folge.bloecke.begin(), folge.bloecke.end(),
-              [&folge](std::uint32_t l, std::uint32_t r) { return folge.summen[l] > folge.summen[r]; });
-  }
+  if (e.ganz) Ordnen(folge);
   const extended grenze = static_cast<extended>(e.summe) * (1.0L - rand_summe);
   if (!(grenze >= schwelle)) return false;
   wert = grenze;
