@@ -55,6 +55,7 @@ void Entwurfslauf(benchmark::State& state, Engine engine, byte ordnung, extended
 
 HOLDEQ_ENTWURF_BENCH(ordnung2_df0_00025, 2, 0.00025L);
 HOLDEQ_ENTWURF_BENCH(ordnung1_df0_00025, 1, 0.00025L);
+HOLDEQ_ENTWURF_BENCH(ordnung1_df0_005, 1, 0.005L);
 HOLDEQ_ENTWURF_BENCH(ordnung2_df0_005, 2, 0.005L);
 
 }  // namespace
