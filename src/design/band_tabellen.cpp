@@ -13,7 +13,7 @@ namespace holdeq {
 
 namespace {
 
-// Beyond this many band samples the tables (about 100 bytes a sample) would grow too large:
+// Beyond this many band samples the tables (about 70 bytes a sample) would grow too large:
 // Guete does the work.
 constexpr std::size_t max_abtastwerte = 250'000;
 
@@ -21,7 +21,7 @@ constexpr std::size_t max_abtastwerte = 250'000;
 constexpr extended f_grenze = 1.0e3L;
 constexpr extended df_untergrenze = 1.0e-100L;
 
-// Bands kept: enough for the redraws that alternate between two orders and two steps.
+// Bands kept: the last few, for a user who switches back and forth between settings.
 constexpr std::size_t cache_plaetze = 4;
 
 // The 80 significant bits of fmax and of df.
@@ -59,7 +59,11 @@ BandTabellen BandTabellenBilden(const Band& band) {
       if (!(x >= 0.0L && x <= f_grenze)) t.woertlich = true;
     if (!(band.df >= df_untergrenze)) t.woertlich = true;
   }
-  if (t.woertlich) return BandTabellen{true, {}, {}, {}, 0.0L, {}, {}, {}};
+  if (t.woertlich) {
+    BandTabellen leer;
+    leer.woertlich = true;
+    return leer;
+  }
   for (extended x : t.x) {
     t.xx.push_back(x * x);
     t.xx_max = std::max(t.xx_max, t.xx.back());

@@ -40,6 +40,7 @@ extended SchnellesKriterium::Genau(extended K, extended a, extended b, extended 
 extended SchnellesKriterium::Wert(const KoeffVektor& k, extended schwelle) {
   if (t_->woertlich) return Guete(k, band_, ordnung_);
   if (ordnung_ != 1 && ordnung_ != 2) {
+    // BetragEntz is 1 whatever k is: every evaluation has the same value.
     if (!konstant_bekannt_) {
       konstant_ = SummeOhneEntzerrer(t_->si);
       konstant_bekannt_ = true;
