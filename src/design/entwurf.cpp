@@ -6,9 +6,7 @@
 
 namespace holdeq {
 
-namespace {
-
-void Suchen(const Entwurfsaufgabe& a, Kriterium& kriterium, Entwurf& stand) {
+void EntwerfenMit(const Entwurfsaufgabe& a, Kriterium& kriterium, Entwurf& stand) {
   const extended* start = a.ordnung == 1 ? start1 : a.ordnung == 2 ? start2 : nullptr;
   if (start != nullptr) {
     for (int i = 1; i <= 3; ++i) {
@@ -25,8 +23,6 @@ void Suchen(const Entwurfsaufgabe& a, Kriterium& kriterium, Entwurf& stand) {
   Minimieren(kriterium, 3, stand.koeff, stand.aktiv, stand.restwert, a.itmax, a.schritt0, a.schrittmin);
 }
 
-}  // namespace
-
 Entwurf Entwerfen(const Entwurfsaufgabe& aufgabe) {
   Entwurf e;
   Entwerfen(aufgabe, e);
@@ -35,12 +31,12 @@ Entwurf Entwerfen(const Entwurfsaufgabe& aufgabe) {
 
 void Entwerfen(const Entwurfsaufgabe& aufgabe, Entwurf& stand) {
   SchnellesKriterium kriterium(aufgabe.band, aufgabe.ordnung);
-  Suchen(aufgabe, kriterium, stand);
+  EntwerfenMit(aufgabe, kriterium, stand);
 }
 
 void EntwerfenWoertlich(const Entwurfsaufgabe& aufgabe, Entwurf& stand) {
   GueteKriterium kriterium(aufgabe.band, aufgabe.ordnung);
-  Suchen(aufgabe, kriterium, stand);
+  EntwerfenMit(aufgabe, kriterium, stand);
 }
 
 }  // namespace holdeq

@@ -6,6 +6,8 @@
 
 namespace holdeq {
 
+class Kriterium;
+
 // Start coefficients K, a, b of each order, and the constants of the pattern search.
 inline constexpr extended start1[3] = {1.0L, 1.0L, 0.3L};
 inline constexpr extended start2[3] = {1.0L, 1.0L, 2.0L};
@@ -42,5 +44,9 @@ void Entwerfen(const Entwurfsaufgabe& aufgabe, Entwurf& stand);
 
 // The same run with the literal criterion Guete (reference for tests and benchmarks).
 void EntwerfenWoertlich(const Entwurfsaufgabe& aufgabe, Entwurf& stand);
+
+// The same run on a criterion of the caller's for the task's band and order (tests and
+// benchmarks set engines side by side with it); the count is that criterion's.
+void EntwerfenMit(const Entwurfsaufgabe& aufgabe, Kriterium& kriterium, Entwurf& stand);
 
 }  // namespace holdeq

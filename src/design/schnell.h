@@ -1,25 +1,37 @@
 // The fast criterion of the design run: the same values as Guete, bit for bit, for far less work.
-// The band samples f_k and Si(f_k) are formed once per design run; √ pieces that depend only on
-// a and b are kept for the vectors seen last; a trial is abandoned as soon as a provable lower
-// bound of its in-order sum reaches the acceptance threshold.
+// The band tables come from a cache kept across design runs (band_tabellen.h). Each trial goes
+// first to the lower-bound filter (vorfilter.h), which rejects most rejected trials without a
+// single x87 term; the rest take Guete's terms in natural order, summed as they are formed, and
+// stop as soon as the in-order partial sum reaches the acceptance threshold.
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
+#include "design/band_tabellen.h"
 #include "design/kriterium.h"
 #include "design/typen.h"
+#include "design/vorfilter.h"
 
 namespace holdeq {
 
 class SchnellesKriterium final : public Kriterium {
  public:
+  // WennVorhanden: the filter runs where the CPU has AVX2. Aus: the CPU check forced off, every
+  // trial takes the x87 path (for tests and sanitizer runs).
+  enum class Vorfilter { WennVorhanden, Aus };
+
   // The criterion Guete(·, band, ordnung). When the band samples cannot be formed without a
   // fault (or the edge is unreachable), every evaluation is the literal Guete, which then raises
   // exactly that fault.
-  SchnellesKriterium(const Band& band, byte ordnung);
+  SchnellesKriterium(const Band& band, byte ordnung, Vorfilter vorfilter = Vorfilter::WennVorhanden);
 
   // Band samples, 0 when every evaluation falls back to Guete.
-  std::size_t Abtastwerte() const { return x_.size(); }
+  std::size_t Abtastwerte() const { return t_->x.size(); }
+  // Whether the filter runs on this object: asked for, and the CPU has AVX2.
+  bool VorfilterAktiv() const { return vorfilter_; }
+  // Evaluations so far that the filter rejected without any x87 term.
+  std::uint64_t VorfilterAblehnungen() const { return abgelehnt_; }
 
  protected:
   // Bit-identical to Guete(k, band, ordnung) whenever the exact value is below `schwelle`;
@@ -28,34 +40,15 @@ class SchnellesKriterium final : public Kriterium {
   extended Wert(const KoeffVektor& k, extended schwelle) override;
 
  private:
-  // √((1+(x·a)²)/(1+(x·b)²)) (order 1) or √((1−x²·b)²+(x·a)²) (order 2) for one (a, b), per
-  // sample; stempel_[k] == generation marks the samples already formed.
-  struct Wurzeln {
-    extended a = 0.0L, b = 0.0L;
-    std::uint32_t generation = 0;
-    std::uint64_t zuletzt = 0;  // evaluation number of the last use, for replacement
-    std::vector<extended> w;
-    std::vector<std::uint32_t> stempel;
-  };
-
-  Wurzeln& WurzelnFuer(extended a, extended b);
-  bool SicherOhneFehler(extended K, extended a, extended b) const;
   template <int Ordnung>
-  extended Auswerten(extended K, extended a, extended b, extended schwelle);
-  void ReihenfolgeErneuern();
+  extended Genau(extended K, extended a, extended b, extended schwelle) const;
 
   Band band_;
   byte ordnung_;
-  bool woertlich_ = false;        // every evaluation goes to Guete
-  std::vector<extended> x_;       // f_k, accumulated as Guete does
-  std::vector<extended> xx_;      // f_k·f_k (order 2)
-  std::vector<extended> si_;      // Si(f_k)
-  std::vector<extended> terme_;   // terms of the evaluation in progress
-  std::vector<Wurzeln> wurzeln_;  // a few (a, b) pairs, least recently used replaced first
-  std::uint64_t auswertung_ = 0;
-  std::uint32_t naechste_generation_ = 0;
-  std::vector<int> blockfolge_;   // blocks by falling sum in the last complete evaluation
-  std::vector<extended> blocksumme_;
+  std::shared_ptr<const BandTabellen> t_;
+  bool vorfilter_;
+  Blockfolge folge_;
+  std::uint64_t abgelehnt_ = 0;
   bool konstant_bekannt_ = false;  // order neither 1 nor 2: one value for every vector
   extended konstant_ = 0.0L;
 };

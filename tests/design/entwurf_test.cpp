@@ -1,8 +1,12 @@
+#include <functional>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "design/entwurf.h"
 #include "design/gleitkomma.h"
+#include "design/schnell.h"
+#include "design/schnell_bisher.h"
 #include "pruefhilfe.h"
 
 namespace holdeq {
@@ -51,7 +55,9 @@ TEST(Entwurf, ResultsOfTheFirstRedraw) {
   EXPECT_EQ(e.auswertungen, faelle[1].auswertungen);
 }
 
-// Every band edge the control offers, both orders, every step the redraw can leave.
+// Every band edge the control offers, both orders, every step the redraw can leave; the
+// program's engine with its filter and with the CPU check forced off, and the engine from before
+// the filter, each against one literal run.
 class EntwurfVergleich : public ::testing::TestWithParam<std::tuple<int, int, int>> {};
 
 TEST_P(EntwurfVergleich, FastRunIsBitIdenticalToTheLiteralOne) {
@@ -59,12 +65,30 @@ TEST_P(EntwurfVergleich, FastRunIsBitIdenticalToTheLiteralOne) {
   const extended schritte[] = {0.005L, 0.001L, 0.0005L, 0.00025L};
   const Entwurfsaufgabe aufgabe{static_cast<byte>(ordnung), {Bandgrenze(kante), schritte[schritt]}};
   const Entwurf woertlich = Ausfuehren(kWoertlich, aufgabe);
-  const Entwurf schnell = Ausfuehren(kSchnell, aufgabe);
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(Bits(schnell.koeff[i]), Bits(woertlich.koeff[i])) << "koeff " << i;
-  EXPECT_EQ(Bits(schnell.restwert), Bits(woertlich.restwert));
-  EXPECT_EQ(schnell.auswertungen, woertlich.auswertungen);
   EXPECT_GE(woertlich.auswertungen, 79u);
   EXPECT_LE(woertlich.auswertungen, 607u);
+  SchnellesKriterium mit_filter(aufgabe.band, aufgabe.ordnung);
+  SchnellesKriterium ohne_filter(aufgabe.band, aufgabe.ordnung, SchnellesKriterium::Vorfilter::Aus);
+  BisherigesKriterium bisher(aufgabe.band, aufgabe.ordnung);
+  const std::pair<const char*, std::function<void(Entwurf&)>> laeufe[] = {
+      {"Entwerfen", [&](Entwurf& e) { Entwerfen(aufgabe, e); }},
+      {"mit Vorfilter", [&](Entwurf& e) { EntwerfenMit(aufgabe, mit_filter, e); }},
+      {"ohne Vorfilter", [&](Entwurf& e) { EntwerfenMit(aufgabe, ohne_filter, e); }},
+      {"bisher", [&](Entwurf& e) { EntwerfenMit(aufgabe, bisher, e); }},
+  };
+  for (const auto& [name, lauf] : laeufe) {
+    Entwurf schnell;
+    lauf(schnell);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(Bits(schnell.koeff[i]), Bits(woertlich.koeff[i])) << name << " koeff " << i;
+    EXPECT_EQ(Bits(schnell.restwert), Bits(woertlich.restwert)) << name;
+    EXPECT_EQ(schnell.auswertungen, woertlich.auswertungen) << name;
+  }
+  // Where the CPU has AVX2, the filter does the rejecting in every setting.
+  if (mit_filter.VorfilterAktiv()) {
+    EXPECT_GT(mit_filter.VorfilterAblehnungen(), 0u);
+  }
+  EXPECT_FALSE(ohne_filter.VorfilterAktiv());
+  EXPECT_EQ(ohne_filter.VorfilterAblehnungen(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleEinstellungen, EntwurfVergleich,

@@ -1,0 +1,184 @@
+#include "design/vorfilter.h"
+
+#include <cstddef>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define HOLDEQ_VORFILTER_AVX2 1
+#else
+#define HOLDEQ_VORFILTER_AVX2 0
+#endif
+
+namespace holdeq {
+
+namespace {
+
+// Why a rejection by the filter is always the literal criterion's rejection as well.
+// u = 2^-53 (double), v = 2^-64 (x87). P is the exact value of si·BetragEntz from the x87
+// inputs f_k, f_k·f_k (as Guete forms it), Si(f_k), K, a, b; x87 forms P_x, the filter P_d.
+// The caller's conditions (usable tables: 0 <= f_k <= 1e3, df >= 1e-100, at most 250000
+// samples; SicherOhneFehler: |K|, |a|, |b| <= 1e100) keep every double intermediate below
+// 1e213 and |P| <= 1e203 (order 2: r² >= 1/16 below, so √ >= 1/4).
+// - Relative errors: each input rounded to double u, each rounded operation u (x87 v), a √
+//   half its argument's. 1 + y² (y² >= 0) and a sum of two squares keep the larger error of
+//   their parts plus one rounding. The only subtraction before P is order 2's r = 1 − f²·b:
+//   with b <= 0, r >= |f²·b|, so r's error is at most 3u + u; with f²_max·b <= 0.75 (one
+//   rounding aside), r >= 0.25 >= |f²·b|/3, so at most 3·3u + u = 10u. Counted through the
+//   model: order 1, P_d within 14u of P and P_x within 8v; order 2 within 16u and 8v.
+// - Underflow (a double result below 2^-1022) costs at most 2^-1075 absolute instead. It can
+//   hit an input, f·a, f·b, their squares or f²·b, each of which then meets 1 (or r² >= 1/16)
+//   in a sum, or a product forming P, which is then tiny itself: less than 1e-100 in e below.
+// - e = P − 1 is rounded once more in both. With E = |e_d|: |e_x| >= E − 2.0e-15·(1 + E).
+// Margin 1, per sample: L = E − 1e-14·(1 + E), five times that bound, which also covers the
+// roundings of L itself and the underflow above; then L below 1e-30 is set to 0 (L^8 stays a
+// normal double) and L above 1e30 to 1e30 (no sum can overflow). So 0 <= L <= |e_x|.
+// - x87 forms e_x^8 in seven rounded products: at least L^8·(1 − v)^7. The filter squares three
+//   times: at most L^8·(1 + u)^7. x87's in-order sum of n terms is at least (1 − v)^(n−1) times
+//   their exact sum, the filter's sum in any order at most (1 + u)^(n−1) times. With
+//   n <= 250000 the filter's sum is at most (1 + 3e-11) times Guete's.
+// Margin 2, on the sum: the factor 1 − 1e-8, three hundred times that, which also covers the
+// rounding of the product. So Σ L^8·(1 − 1e-8) >= schwelle proves Guete >= schwelle.
+// The filter thus applies, within the caller's conditions, to order 1 always and to order 2
+// when b <= 0 or f²_max·b <= 0.75; and to thresholds 0 < schwelle <= 1e300 (the sums stay
+// below 1e246, and schwelle must convert to double).
+constexpr double rand_e = 1.0e-14;
+constexpr extended rand_summe = 1.0e-8L;
+constexpr double l_min = 1.0e-30;
+constexpr double l_max = 1.0e30;
+constexpr extended r_bedingung = 0.75L;
+constexpr extended max_schwelle = 1.0e300L;
+
+// Samples per block: the unit of the order and of the looks at the sum so far (a partial sum is
+// a lower bound as well).
+constexpr std::size_t block = 32;
+
+struct Ergebnis {
+  double summe;
+  bool ganz;  // every block taken
+};
+
+#if HOLDEQ_VORFILTER_AVX2
+
+__attribute__((target("avx2"))) inline double Summe4(__m256d v) {
+  alignas(32) double w[4];
+  _mm256_store_pd(w, v);
+  return (w[0] + w[1]) + (w[2] + w[3]);
+}
+
+// L^8 of the four samples from i (margin 1 above); lanes at or beyond n give 0.
+template <int Ordnung>
+__attribute__((target("avx2"))) inline __m256d Achtepotenzen(const double* x, const double* xx, const double* si,
+                                                              std::size_t i, std::size_t n, __m256d K, __m256d a,
+                                                              __m256d b) {
+  const __m256d eins = _mm256_set1_pd(1.0);
+  const __m256d xv = _mm256_loadu_pd(x + i);
+  __m256d betrag;
+  if constexpr (Ordnung == 1) {
+    (void)xx;
+    const __m256d xa = _mm256_mul_pd(xv, a);
+    const __m256d xb = _mm256_mul_pd(xv, b);
+    const __m256d p = _mm256_add_pd(eins, _mm256_mul_pd(xa, xa));
+    const __m256d q = _mm256_add_pd(eins, _mm256_mul_pd(xb, xb));
+    betrag = _mm256_mul_pd(_mm256_sqrt_pd(_mm256_div_pd(p, q)), K);
+  } else {
+    const __m256d r = _mm256_sub_pd(eins, _mm256_mul_pd(_mm256_loadu_pd(xx + i), b));
+    const __m256d xa = _mm256_mul_pd(xv, a);
+    betrag = _mm256_div_pd(K, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(r, r), _mm256_mul_pd(xa, xa))));
+  }
+  const __m256d e = _mm256_sub_pd(_mm256_mul_pd(_mm256_loadu_pd(si + i), betrag), eins);
+  const __m256d ohne_vorzeichen = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fff'ffff'ffff'ffffLL));
+  const __m256d E = _mm256_and_pd(e, ohne_vorzeichen);
+  __m256d L = _mm256_sub_pd(E, _mm256_mul_pd(_mm256_set1_pd(rand_e), _mm256_add_pd(eins, E)));
+  // min returns its second operand when one is NaN, and the comparison then gives 0: a NaN
+  // (which the conditions rule out) could only weaken the bound.
+  L = _mm256_min_pd(_mm256_set1_pd(l_max), L);
+  L = _mm256_and_pd(L, _mm256_cmp_pd(L, _mm256_set1_pd(l_min), _CMP_GE_OQ));
+  if (n - i < 4) {
+    const double rest = static_cast<double>(n - i);
+    L = _mm256_and_pd(L, _mm256_cmp_pd(_mm256_set_pd(3.0, 2.0, 1.0, 0.0), _mm256_set1_pd(rest), _CMP_LT_OQ));
+  }
+  const __m256d L2 = _mm256_mul_pd(L, L);
+  const __m256d L4 = _mm256_mul_pd(L2, L2);
+  return _mm256_mul_pd(L4, L4);
+}
+
+// Σ L^8 over the band in the blocks' order, or the sum so far once it reaches `ziel`; a whole
+// pass leaves each block's sum in folge.summen.
+template <int Ordnung>
+__attribute__((target("avx2"))) Ergebnis SummeAvx2(const BandTabellen& t, Blockfolge& folge, double K, double a,
+                                                   double b, double ziel) {
+  const double* const x = t.x_d.data();
+  const double* const xx = t.xx_d.data();
+  const double* const si = t.si_d.data();
+  const std::size_t n = t.x.size();
+  const __m256d vK = _mm256_set1_pd(K), va = _mm256_set1_pd(a), vb = _mm256_set1_pd(b);
+  double summe = 0.0;
+  for (const std::uint32_t blk : folge.bloecke) {
+    const std::size_t von = blk * block;
+    const std::size_t bis = von + block < n ? von + block : n;
+    __m256d s = _mm256_setzero_pd();
+    for (std::size_t i = von; i < bis; i += 4) s = _mm256_add_pd(s, Achtepotenzen<Ordnung>(x, xx, si, i, n, vK, va, vb));
+    const double bs = Summe4(s);
+    folge.summen[blk] = bs;
+    summe += bs;
+    if (summe >= ziel) return {summe, false};
+  }
+  return {summe, true};
+}
+
+// Largest block sum first. The order of the pass before is nearly right already, so insertion
+// sort has little to move.
+void Ordnen(Blockfolge& f) {
+  std::vector<std::uint32_t>& b = f.bloecke;
+  for (std::size_t i = 1; i < b.size(); ++i) {
+    const std::uint32_t blk = b[i];
+    std::size_t j = i;
+    for (; j > 0 && f.summen[b[j - 1]] < f.summen[blk]; --j) b[j] = b[j - 1];
+    b[j] = blk;
+  }
+}
+
+#endif
+
+}  // namespace
+
+bool VorfilterVerfuegbar() {
+#if HOLDEQ_VORFILTER_AVX2
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+#else
+  return false;
+#endif
+}
+
+Blockfolge BlockfolgeFuer(const BandTabellen& t) {
+  Blockfolge f;
+  const std::size_t bloecke = (t.x.size() + block - 1) / block;
+  for (std::size_t i = 0; i < bloecke; ++i) f.bloecke.push_back(static_cast<std::uint32_t>(i));
+  f.summen.assign(bloecke, 0.0);
+  return f;
+}
+
+bool Vorfiltern(const BandTabellen& t, Blockfolge& folge, byte ordnung, extended K, extended a, extended b,
+                extended schwelle, extended& wert) {
+#if HOLDEQ_VORFILTER_AVX2
+  if (!VorfilterVerfuegbar()) return false;
+  if (!(schwelle > 0.0L && schwelle <= max_schwelle)) return false;
+  if (ordnung == 2 && !(b <= 0.0L || t.xx_max * b <= r_bedingung)) return false;
+  // The pass stops once its sum reaches ziel, a little above schwelle / (1 − 1e-8), so that the
+  // check below then holds in spite of the roundings.
+  const double ziel = static_cast<double>(schwelle * (1.0L + 2.0L * rand_summe));
+  const double kd = static_cast<double>(K), ad = static_cast<double>(a), bd = static_cast<double>(b);
+  const Ergebnis e = ordnung == 1 ? SummeAvx2<1>(t, folge, kd, ad, bd, ziel) : SummeAvx2<2>(t, folge, kd, ad, bd, ziel);
+  if (e.ganz) Ordnen(folge);
+  const extended grenze = static_cast<extended>(e.summe) * (1.0L - rand_summe);
+  if (!(grenze >= schwelle)) return false;
+  wert = grenze;
+  return true;
+#else
+  (void)t, (void)folge, (void)ordnung, (void)K, (void)a, (void)b, (void)schwelle, (void)wert;
+  return false;
+#endif
+}
+
+}  // namespace holdeq
