@@ -37,7 +37,8 @@ inline constexpr long double minimax_fmax_max = 0.5L;
 void MinimaxAufgabePruefen(int ordnung, long double fmax);
 
 // The extremes of e over 0 <= f <= fmax in rising f, in long double: both band ends, and every
-// interior local maximum and minimum (found on a grid of 2000 steps, then located to ~1e-15).
+// interior local maximum and minimum (found on a grid of 2000 steps, then located by a golden-
+// section search: the error to its rounding, the frequency to about 1e-9).
 // Raises std::invalid_argument as MinimaxAufgabePruefen does and for a non-finite coefficient,
 // and GleitkommaFehler where e is not finite (a pole on a frequency it evaluates).
 std::vector<Extremum> FehlerExtrema(int ordnung, long double fmax, const Koeffizienten& k);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
@@ -99,7 +100,11 @@ const Fall faelle[] = {
     {2, 6, 0.0004005L, 2.735e-05L}, {2, 7, 0.0001862L, 4.801e-06L}, {2, 8, 1.259e-05L, 4.174e-07L},
 };
 
-void PrintTo(const Fall& f, std::ostream* os) { *os << "Ordnung " << f.ordnung << ", Bandgrenze " << Text(Bandgrenze(f.kante)); }
+void PrintTo(const Fall& f, std::ostream* os) {
+  char text[32];
+  std::snprintf(text, sizeof text, "Ordnung %d, fmax %.2Lf", f.ordnung, Bandgrenze(f.kante));
+  *os << text;
+}
 
 class MinimaxTabelle : public ZustandTest, public ::testing::WithParamInterface<Fall> {};
 
@@ -171,15 +176,16 @@ TEST(Minimax, ExtremaMatchADenseScan) {
                           {2, 0.35L, {1.001L, 0.7L, 1.9L}}};
   for (const Probe& p : proben) {
     const std::vector<Extremum> x = FehlerExtrema(p.ordnung, p.fmax, p.k);
-    std::vector<Extremum> scan{{0.0L, Fehler(p.ordnung, p.k, 0.0L).e}};
     constexpr int n = 100000;
+    std::vector<long double> e(n + 1);
+    for (int i = 0; i <= n; ++i) e[i] = Fehler(p.ordnung, p.k, p.fmax * i / n).e;
+    std::vector<Extremum> scan{{0.0L, e[0]}};
     for (int i = 1; i < n; ++i) {
-      const long double l = Fehler(p.ordnung, p.k, p.fmax * (i - 1) / n).e;
-      const long double m = Fehler(p.ordnung, p.k, p.fmax * i / n).e;
-      const long double r = Fehler(p.ordnung, p.k, p.fmax * (i + 1) / n).e;
-      if ((m > l && m >= r) || (m < l && m <= r)) scan.push_back({p.fmax * i / n, m});
+      if ((e[i] > e[i - 1] && e[i] >= e[i + 1]) || (e[i] < e[i - 1] && e[i] <= e[i + 1])) {
+        scan.push_back({p.fmax * i / n, e[i]});
+      }
     }
-    scan.push_back({p.fmax, Fehler(p.ordnung, p.k, p.fmax).e});
+    scan.push_back({p.fmax, e[n]});
     ASSERT_EQ(x.size(), scan.size()) << p.ordnung << " " << Text(p.fmax);
     for (std::size_t i = 0; i < x.size(); ++i) {
       EXPECT_NEAR(x[i].f, scan[i].f, 2e-5L);
