@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libnlopt-dev
   libfltk1.3-dev libfreetype-dev libfontconfig-dev libpng-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils

@@ -1,0 +1,66 @@
+// The best equalizer of an order and band edge in the minimax sense (smallest largest error over
+// the continuous band), and a check of any design that does not trust the optimiser: the
+// extremes of its error curve. Pure, reentrant functions: no program state is read or written.
+// Frequencies are f/f_s; the error is e(f) = Si(f)·|G_entz(f)| − 1 with Si(x) = sin(πx)/(πx),
+// order 1 |G_entz| = K·√((1 + (x·a)²)/(1 + (x·b)²)), order 2 |G_entz| = K/√((1 − x²·b)² + (x·a)²).
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace holdeq {
+
+struct Koeffizienten {
+  long double K, a, b;
+};
+
+// A local extreme of the error curve: its frequency f/f_s and the signed error e(f) there.
+struct Extremum {
+  long double f, fehler;
+};
+
+struct MinimaxErgebnis {
+  Koeffizienten k;                // in the form of Realisierbar: a, b >= 0
+  long double db;                 // 20·log10(1 + max |e|) over 0 <= f <= fmax, from `extrema`
+  std::vector<Extremum> extrema;  // FehlerExtrema of k
+  std::uint64_t auswertungen;     // optimiser calls, each evaluating e at every constraint frequency
+};
+
+// The band edges accepted: the window's 0.1 … 0.5 with room to spare. Above 0.5 the band nears
+// the first zero of Si at 1; below 0.05 the optimum's error falls under 1e-8, where the
+// rounding of the optimiser's double-precision model keeps it from equioscillating.
+inline constexpr long double minimax_fmax_min = 0.05L;
+inline constexpr long double minimax_fmax_max = 0.5L;
+
+// Raises std::invalid_argument for an order other than 1 or 2 or an fmax outside
+// [minimax_fmax_min, minimax_fmax_max] (NaN included).
+void MinimaxAufgabePruefen(int ordnung, long double fmax);
+
+// The extremes of e over 0 <= f <= fmax in rising f, in long double: both band ends, and every
+// interior local maximum and minimum (found on a grid of 2000 steps, then located by a golden-
+// section search: the error to its rounding, the frequency to about 1e-9).
+// Raises std::invalid_argument as MinimaxAufgabePruefen does and for a non-finite coefficient,
+// and GleitkommaFehler where e is not finite (a pole on a frequency it evaluates).
+std::vector<Extremum> FehlerExtrema(int ordnung, long double fmax, const Koeffizienten& k);
+
+// 20·log10(1 + the largest |fehler|): the window's readout formula over the given extremes.
+long double FehlerDb(std::span<const Extremum> extrema);
+
+// How many extremes, taken in rising f, can alternate in sign while each reaches at least
+// (1 − toleranz) times the largest |fehler| (0 when that is 0 or the list is empty).
+int Alternanzen(std::span<const Extremum> extrema, long double toleranz);
+
+// The same magnitude with stable, minimum-phase signs: order 1 K, |a|, |b|; order 2 with b < 0
+// K, √(a² + 4·|b|), |b| (since (1 + |b|·x²)² + (x·a)² = (1 − |b|·x²)² + x²·(a² + 4·|b|)),
+// otherwise K, |a|, b.
+Koeffizienten Realisierbar(int ordnung, const Koeffizienten& k);
+
+// The minimax optimum of the order over 0 <= f <= fmax, searched from each start in
+// `zusatzstarts` (e.g. the window's design), the order's start values and a few more. Never
+// worse than any usable start: if the optimiser beats none, the best start comes back (in the
+// form of Realisierbar). A start that is not finite or has a pole in the band is skipped.
+// Order 1 ends on b = 0 at every band edge 0.1 … 0.5 (its optimum would want b² < 0): the lead
+// K·(1 + a·s). Raises std::invalid_argument as MinimaxAufgabePruefen does.
+MinimaxErgebnis MinimaxOptimum(int ordnung, long double fmax, std::span<const Koeffizienten> zusatzstarts);
+
+}  // namespace holdeq

@@ -1,0 +1,107 @@
+// The check of a design that does not trust the optimiser: the error curve in long double,
+// its extremes over the band, and how many of them alternate at the largest error.
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "design/gleitkomma.h"
+#include "design/minimax.h"
+
+namespace holdeq {
+namespace {
+
+constexpr int raster_schritte = 2000;
+constexpr long double pi_l = 3.14159265358979323846264338327950288L;
+
+long double Fehler(int ordnung, const Koeffizienten& k, long double x) {
+  const long double u = pi_l * x;
+  const long double si = x == 0.0L ? 1.0L : sinl(u) / u;
+  long double g;
+  if (ordnung == 1) {
+    const long double xa = x * k.a, xb = x * k.b;
+    g = k.K * sqrtl((1.0L + xa * xa) / (1.0L + xb * xb));
+  } else {
+    const long double r = 1.0L - x * x * k.b, xa = x * k.a;
+    g = GkDurch(k.K, sqrtl(r * r + xa * xa));
+  }
+  return GkErgebnis(si * g - 1.0L);
+}
+
+// Golden-section search for the largest richtung·e on [l, r] (e unimodal there).
+Extremum Lokalisieren(int ordnung, const Koeffizienten& k, long double l, long double r, long double richtung) {
+  const long double g = 0.61803398874989484820458683436563812L;
+  long double x1 = r - g * (r - l), x2 = l + g * (r - l);
+  long double e1 = richtung * Fehler(ordnung, k, x1), e2 = richtung * Fehler(ordnung, k, x2);
+  // 70 steps shrink the bracket (two grid steps) by 0.618^70 ≈ 2e-15: far below what moves e.
+  for (int i = 0; i < 70 && x1 < x2; ++i) {
+    if (e1 >= e2) {
+      r = x2;
+      x2 = x1;
+      e2 = e1;
+      x1 = r - g * (r - l);
+      e1 = richtung * Fehler(ordnung, k, x1);
+    } else {
+      l = x1;
+      x1 = x2;
+      e1 = e2;
+      x2 = l + g * (r - l);
+      e2 = richtung * Fehler(ordnung, k, x2);
+    }
+  }
+  return e1 >= e2 ? Extremum{x1, richtung * e1} : Extremum{x2, richtung * e2};
+}
+
+}  // namespace
+
+void MinimaxAufgabePruefen(int ordnung, long double fmax) {
+  if (ordnung != 1 && ordnung != 2) throw std::invalid_argument("Ordnung muss 1 oder 2 sein");
+  if (!(fmax >= minimax_fmax_min && fmax <= minimax_fmax_max)) {
+    throw std::invalid_argument("fmax muss zwischen 0.05 und 0.5 liegen");
+  }
+}
+
+std::vector<Extremum> FehlerExtrema(int ordnung, long double fmax, const Koeffizienten& k) {
+  MinimaxAufgabePruefen(ordnung, fmax);
+  if (!std::isfinite(k.K) || !std::isfinite(k.a) || !std::isfinite(k.b)) {
+    throw std::invalid_argument("Koeffizienten muessen endlich sein");
+  }
+  std::vector<long double> f(raster_schritte + 1), e(raster_schritte + 1);
+  for (int i = 0; i <= raster_schritte; ++i) {
+    f[i] = i == raster_schritte ? fmax : fmax * static_cast<long double>(i) / raster_schritte;
+    e[i] = Fehler(ordnung, k, f[i]);
+  }
+  std::vector<Extremum> extrema{{0.0L, e[0]}};
+  for (int i = 1; i < raster_schritte; ++i) {
+    const bool maximum = e[i] > e[i - 1] && e[i] >= e[i + 1];
+    const bool minimum = e[i] < e[i - 1] && e[i] <= e[i + 1];
+    if (!maximum && !minimum) continue;
+    const Extremum x = Lokalisieren(ordnung, k, f[i - 1], f[i + 1], maximum ? 1.0L : -1.0L);
+    if (x.f > 0.0L && x.f < fmax) extrema.push_back(x);
+  }
+  extrema.push_back({fmax, e[raster_schritte]});
+  return extrema;
+}
+
+long double FehlerDb(std::span<const Extremum> extrema) {
+  long double m = 0.0L;
+  for (const Extremum& x : extrema) m = std::max(m, fabsl(x.fehler));
+  return 20.0L * log10l(1.0L + m);
+}
+
+int Alternanzen(std::span<const Extremum> extrema, long double toleranz) {
+  long double m = 0.0L;
+  for (const Extremum& x : extrema) m = std::max(m, fabsl(x.fehler));
+  if (m == 0.0L) return 0;
+  // Among the extremes that reach the level, the longest alternating choice takes one of each
+  // run of equal signs.
+  int anzahl = 0;
+  bool positiv = false;
+  for (const Extremum& x : extrema) {
+    if (fabsl(x.fehler) < (1.0L - toleranz) * m) continue;
+    if (anzahl == 0 || (x.fehler > 0.0L) != positiv) ++anzahl;
+    positiv = x.fehler > 0.0L;
+  }
+  return anzahl;
+}
+
+}  // namespace holdeq
