@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "support/golden.h"
+#include "support/privater_ordner.h"
 #include "platform/font.h"
 #include "platform/forms.h"
 #include "platform/png.h"
@@ -302,7 +303,7 @@ TEST_F(Formular, ClientbildZeigtLeinwandUndSteuerelemente) {
   EXPECT_GT(changedInside, 0);
   EXPECT_EQ(image[static_cast<std::size_t>(620) * kClientWidth + 918], 0x808080u);  // combo frame
 
-  const std::string path = ::testing::TempDir() + "/client.png";
+  const std::string path = test::PrivaterOrdner() + "/client.png";
   f->WriteClientPng(path);
   int w = 0, h = 0;
   EXPECT_EQ(ReadPng(path, w, h), image);
@@ -319,16 +320,16 @@ TEST_F(Formular, ClientbildZeigtLeinwandUndSteuerelemente) {
 
 TEST(Png, FehlerWerdenGemeldet) {
   EXPECT_THROW(WritePng("/nonexistent-dir/x.png", 2, 1, {0, 0}), std::runtime_error);
-  EXPECT_THROW(WritePng(::testing::TempDir() + "/x.png", 2, 2, {0, 0}), std::runtime_error);
+  EXPECT_THROW(WritePng(test::PrivaterOrdner() + "/x.png", 2, 2, {0, 0}), std::runtime_error);
   int w, h;
   EXPECT_THROW(ReadPng("/nonexistent-dir/x.png", w, h), std::runtime_error);
-  const std::string notPng = ::testing::TempDir() + "/kein.png";
+  const std::string notPng = test::PrivaterOrdner() + "/kein.png";
   TTrace t;
   t.Add("kein Bild");
   t.WriteFile(notPng);
   EXPECT_THROW(ReadPng(notPng, w, h), std::runtime_error);
   // Colours keep their channels: $00BBGGRR in, $00BBGGRR out.
-  const std::string path = ::testing::TempDir() + "/farben.png";
+  const std::string path = test::PrivaterOrdner() + "/farben.png";
   std::vector<TColor> px = {0x0000FF, 0x00FF00, 0xFF0000, 0x123456};
   WritePng(path, 2, 2, px);
   EXPECT_EQ(ReadPng(path, w, h), px);
