@@ -96,6 +96,11 @@ TEST_F(Formular, PfeiltastenSchreitenEinzelnUndHaltenAmEnde) {
   f->cb_min->UserStep(-5);  // one event per step, stopping at the top
   EXPECT_EQ(f->minClicks, (std::vector<int>{0, 1, 2, 1, 0}));
   EXPECT_EQ(f->cb_min->ItemIndex(), 0);
+  // The list emptied after a selection: a step does nothing (no clamp to an empty range).
+  f->cb_min->Items.clear();
+  f->cb_min->UserStep(1);
+  f->cb_min->UserStep(-1);
+  EXPECT_EQ(f->minClicks.size(), 5u);
 }
 
 TEST_F(Formular, TippenVervollstaendigtZumErstenPassendenEintrag) {
@@ -316,6 +321,26 @@ TEST_F(Formular, ClientbildZeigtLeinwandUndSteuerelemente) {
   const int top = 590;
   std::vector<TColor> strip(image.begin() + static_cast<std::ptrdiff_t>(top) * kClientWidth, image.end());
   EXPECT_TRUE(test::MatchesGolden(HOLDEQ_GOLDEN_DIR, "steuerelemente", kClientWidth, kClientHeight - top, strip));
+}
+
+// Typed text wider than the field ends at the arrow, inside the frame, as in the window.
+TEST_F(Formular, ClientbildSchneidetGetipptenTextAmFeldAb) {
+  TProbeForm* f = Make();
+  f->Canvas->Fill(0x00FF00);
+  f->CB_fo->SetText("");
+  const std::vector<TColor> leer = f->ClientImage();
+  f->CB_fo->UserType("0.333333333333333333333333");  // begins no item: stays as typed
+  const std::vector<TColor> lang = f->ClientImage();
+  const TComboBox& cb = *f->CB_fo;
+  long innen = 0, aussen = 0;
+  for (int y = 0; y < kClientHeight; ++y)
+    for (int x = 0; x < kClientWidth; ++x) {
+      const bool feld = x >= cb.Left + 1 && x < cb.Left + cb.Width - 17 && y >= cb.Top + 1 && y < cb.Top + cb.Height - 1;
+      const std::size_t i = static_cast<std::size_t>(y) * kClientWidth + x;
+      (feld ? innen : aussen) += lang[i] != leer[i];
+    }
+  EXPECT_GT(innen, 0);
+  EXPECT_EQ(aussen, 0);
 }
 
 TEST(Png, FehlerWerdenGemeldet) {
