@@ -492,9 +492,10 @@ class TFltkBackend final : public TBackend {
       fl_open_display(d);
     }
     Fl::visual(FL_RGB);
-    // Controls write in the canvas's family (leading blank: the plain style of the face).
-    static std::string family;
-    family = " " + TWindowFont::Get().Family();
+    // Controls write in the canvas's family (leading blank: the plain style of the face). FLTK
+    // keeps the pointer and compares the old name with the next one: the text lives as long as
+    // the process and is made once, however many backends are made.
+    static const std::string family = " " + TWindowFont::Get().Family();
     Fl::set_font(kFont, family.c_str());
     theBackend = this;
   }
