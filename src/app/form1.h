@@ -41,4 +41,13 @@ extern TForm1* Form1;
 // Trace that the next TForm1 attaches to its canvas when it is made (nullptr: none).
 extern TTrace* AufzeichnungBeimStart;
 
+// Sets AufzeichnungBeimStart while it lives; nullptr again when it ends, by an exception too.
+class TAufzeichnungBeimStart {
+ public:
+  explicit TAufzeichnungBeimStart(TTrace* trace) { AufzeichnungBeimStart = trace; }
+  ~TAufzeichnungBeimStart() { AufzeichnungBeimStart = nullptr; }
+  TAufzeichnungBeimStart(const TAufzeichnungBeimStart&) = delete;
+  TAufzeichnungBeimStart& operator=(const TAufzeichnungBeimStart&) = delete;
+};
+
 }  // namespace holdeq

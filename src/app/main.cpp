@@ -1,5 +1,6 @@
 // Entry: no arguments opens the window; "--headless ..." replays user actions without one.
-#include <cstdio>
+// Exit status: 0; 1 no display or no window font; 2 a refused argument; 3 an error during the run.
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -8,12 +9,25 @@
 #include "app/form1.h"
 #include "app/replay.h"
 #include "app/state.h"
+#include "platform/font.h"
+#include "platform/zitat.h"
 
 namespace {
 
 const char* const kAufruf =
     "erlaubt: holdeq  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
     "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE]";
+
+// Every number on screen is text in the window font: without it nothing runs.
+bool SchriftVorhanden() {
+  try {
+    holdeq::TWindowFont::Get();
+    return true;
+  } catch (const std::exception& e) {
+    std::cerr << "holdeq: " << e.what() << "\n";
+    return false;
+  }
+}
 
 int Fenster() {
   using namespace holdeq;
@@ -38,10 +52,13 @@ int Fenster() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit then fails the write (EFBIG), which the writer reports and cleans up after,
+  // instead of killing the process with its temporary file left behind.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> argumente(argv + 1, argv + argc);
-  if (argumente.empty()) return Fenster();
+  if (argumente.empty()) return SchriftVorhanden() ? Fenster() : 1;
   if (argumente[0] != "--headless") {
-    std::cerr << "holdeq: unbekanntes Argument \"" << argumente[0] << "\"; " << kAufruf << "\n";
+    std::cerr << "holdeq: unbekanntes Argument " << holdeq::Quoted(argumente[0]) << "; " << kAufruf << "\n";
     return 2;
   }
   std::string fehler;
@@ -50,10 +67,11 @@ int main(int argc, char** argv) {
     std::cerr << "holdeq: " << fehler << "\n";
     return 2;
   }
+  if (!SchriftVorhanden()) return 1;
   try {
-    return holdeq::WiedergabeAusfuehren(*wiedergabe, std::cout);
+    return holdeq::WiedergabeAusfuehren(*wiedergabe, std::cout, std::cerr);
   } catch (const std::exception& e) {
     std::cerr << "holdeq: " << e.what() << "\n";
-    return 1;
+    return 3;
   }
 }

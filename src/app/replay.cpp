@@ -1,16 +1,13 @@
 #include "app/replay.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <ostream>
 
 #include "app/form1.h"
 #include "app/parameter.h"
 #include "app/state.h"
+#include "platform/datei.h"
+#include "platform/zitat.h"
 
 namespace holdeq {
 
@@ -20,7 +17,14 @@ const char* const kErlaubt =
     "erlaubt: select:CONTROL:INDEX, click:B_invertieren, click:Button1, type:CB_fo:TEXT, "
     "--report, --trace FILE, --png FILE";
 
-std::string Zitat(const std::string& s) { return "\"" + s + "\""; }
+// An item index: decimal digits only, leading zeros allowed, any length. nullopt for anything
+// else; a number too large for the list comes back as `anzahl` (one past the last item).
+std::optional<std::size_t> IndexLesen(const std::string& zahl, std::size_t anzahl) {
+  if (zahl.empty() || zahl.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const std::string ziffern = zahl.substr(std::min(zahl.find_first_not_of('0'), zahl.size()));
+  if (ziffern.size() > 9) return anzahl;
+  return std::min<std::size_t>(ziffern.empty() ? 0 : std::stoul(ziffern), anzahl);
+}
 
 std::optional<Aktion> AktionLesen(const std::string& arg, std::string& fehler) {
   const auto doppelpunkt = arg.find(':');
@@ -28,7 +32,7 @@ std::optional<Aktion> AktionLesen(const std::string& arg, std::string& fehler) {
   const std::string rest = doppelpunkt == std::string::npos ? "" : arg.substr(doppelpunkt + 1);
   if (doppelpunkt != std::string::npos && art == "click") {
     if (rest == "B_invertieren" || rest == "Button1") return Aktion{Aktion::Art::Klick, rest, 0, ""};
-    fehler = "unbekannte Schaltfläche in " + Zitat(arg) + " (erlaubt: click:B_invertieren, click:Button1)";
+    fehler = "unbekannte Schaltfläche in " + Quoted(arg) + " (erlaubt: click:B_invertieren, click:Button1)";
     return std::nullopt;
   }
   if (doppelpunkt != std::string::npos && art == "select") {
@@ -36,66 +40,37 @@ std::optional<Aktion> AktionLesen(const std::string& arg, std::string& fehler) {
     const std::string name = rest.substr(0, zweiter);
     const Parameterliste* liste = ParameterlisteNamens(name);
     if (!liste) {
-      fehler = "unbekanntes Steuerelement in " + Zitat(arg) +
+      fehler = "unbekanntes Steuerelement in " + Quoted(arg) +
                " (erlaubt: select:CB_fmax|RG_Ordnung|cb_max|cb_min|CB_fo:INDEX)";
       return std::nullopt;
     }
+    const std::string erlaubt = " (erlaubt für " + name + ": 0 bis " + std::to_string(liste->eintraege.size() - 1) + ")";
     const std::string zahl = zweiter == std::string::npos ? "" : rest.substr(zweiter + 1);
-    const bool ziffern = !zahl.empty() && zahl.size() <= 3 && zahl.find_first_not_of("0123456789") == std::string::npos;
-    const std::size_t anzahl = liste->eintraege.size();
-    const std::size_t index = ziffern ? std::stoul(zahl) : anzahl;
-    if (index >= anzahl) {
-      fehler = "Index außerhalb der Einträge in " + Zitat(arg) + " (erlaubt für " + name + ": 0 bis " +
-               std::to_string(anzahl - 1) + ")";
+    if (zahl.empty()) {
+      fehler = "Index fehlt in " + Quoted(arg) + erlaubt;
       return std::nullopt;
     }
-    return Aktion{Aktion::Art::Auswahl, name, static_cast<int>(index), ""};
+    const auto index = IndexLesen(zahl, liste->eintraege.size());
+    if (!index) {
+      fehler = "Index ist keine Dezimalzahl in " + Quoted(arg) + erlaubt;
+      return std::nullopt;
+    }
+    if (*index >= liste->eintraege.size()) {
+      fehler = "Index außerhalb der Einträge in " + Quoted(arg) + erlaubt;
+      return std::nullopt;
+    }
+    return Aktion{Aktion::Art::Auswahl, name, static_cast<int>(*index), ""};
   }
   if (doppelpunkt != std::string::npos && art == "type") {
     const auto zweiter = rest.find(':');
     if (zweiter == std::string::npos || rest.substr(0, zweiter) != "CB_fo") {
-      fehler = "Eingabe nur in das Eingabefeld von CB_fo: " + Zitat(arg) + " (erlaubt: type:CB_fo:TEXT)";
+      fehler = "Eingabe nur in das Eingabefeld von CB_fo: " + Quoted(arg) + " (erlaubt: type:CB_fo:TEXT)";
       return std::nullopt;
     }
     return Aktion{Aktion::Art::Tippen, "CB_fo", 0, rest.substr(zweiter + 1)};
   }
-  fehler = "unbekannte Aktion oder Option " + Zitat(arg) + " (" + kErlaubt + ")";
+  fehler = "unbekannte Aktion oder Option " + Quoted(arg) + " (" + kErlaubt + ")";
   return std::nullopt;
-}
-
-// True when `pfad` can be written without creating anything now: an existing file must be a
-// writable regular file, a new one needs an existing writable directory.
-bool Schreibbar(const std::string& option, const std::string& pfad, std::string& fehler) {
-  const std::string wer = option + " " + Zitat(pfad);
-  struct stat st {};
-  if (pfad.empty()) {
-    fehler = option + " braucht einen Dateinamen";
-    return false;
-  }
-  if (::stat(pfad.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) {
-      fehler = wer + ": keine gewöhnliche Datei (erlaubt: eine schreibbare Datei)";
-      return false;
-    }
-    if (::access(pfad.c_str(), W_OK) != 0) {
-      fehler = wer + ": Datei nicht schreibbar (erlaubt: eine schreibbare Datei)";
-      return false;
-    }
-    return true;
-  }
-  if (errno != ENOENT) {
-    fehler = wer + ": Pfad nicht erreichbar (erlaubt: eine Datei in einem schreibbaren Verzeichnis)";
-    return false;
-  }
-  std::filesystem::path verzeichnis = std::filesystem::path(pfad).parent_path();
-  if (verzeichnis.empty()) verzeichnis = ".";
-  struct stat vst {};
-  if (::stat(verzeichnis.c_str(), &vst) != 0 || !S_ISDIR(vst.st_mode) ||
-      ::access(verzeichnis.c_str(), W_OK | X_OK) != 0) {
-    fehler = wer + ": Verzeichnis fehlt oder ist nicht schreibbar (erlaubt: eine Datei in einem schreibbaren Verzeichnis)";
-    return false;
-  }
-  return true;
 }
 
 bool DateiOption(const std::vector<std::string>& arg, std::size_t& i, std::optional<std::string>& ziel,
@@ -109,7 +84,23 @@ bool DateiOption(const std::vector<std::string>& arg, std::size_t& i, std::optio
     fehler = option + " ohne Dateinamen (erlaubt: " + option + " FILE)";
     return false;
   }
-  if (!Schreibbar(option, arg[i + 1], fehler)) return false;
+  const std::string& pfad = arg[i + 1];
+  if (pfad.empty()) {
+    fehler = option + " braucht einen Dateinamen (erlaubt: " + option + " FILE)";
+    return false;
+  }
+  // Most likely a forgotten file name before the next option.
+  if (pfad.rfind("--", 0) == 0) {
+    fehler = option + " ohne Dateinamen vor " + Quoted(pfad) + " (erlaubt: " + option +
+             " FILE; eine Datei dieses Namens als " + Quoted("./" + pfad) + ")";
+    return false;
+  }
+  try {
+    CheckWritable(pfad);
+  } catch (const std::exception& e) {
+    fehler = option + " " + e.what() + " (erlaubt: eine schreibbare Datei in einem vorhandenen Verzeichnis)";
+    return false;
+  }
   ziel = arg[++i];
   return true;
 }
@@ -166,9 +157,9 @@ std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& arg, s
       return std::nullopt;
     }
   }
-  if (w.trace && w.png && std::filesystem::path(*w.trace).lexically_normal() ==
-                              std::filesystem::path(*w.png).lexically_normal()) {
-    fehler = "--trace und --png nennen dieselbe Datei " + Zitat(*w.png) + " (erlaubt: zwei verschiedene Dateien)";
+  if (w.trace && w.png && SameFile(*w.trace, *w.png)) {
+    fehler = "--trace " + Quoted(*w.trace) + " und --png " + Quoted(*w.png) +
+             " nennen dieselbe Datei (erlaubt: zwei verschiedene Dateien)";
     return std::nullopt;
   }
   return w;
@@ -191,24 +182,45 @@ std::string Bericht() {
   return s;
 }
 
-int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus) {
+int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus, std::ostream& meldungen) {
+  int status = 0;
+  // A file that fails is named and the run goes on: the other file is still written.
+  auto versuchen = [&](const char* option, auto&& schritt) {
+    try {
+      schritt();
+    } catch (const std::exception& e) {
+      meldungen << "holdeq: " << option << " " << e.what() << std::endl;
+      status = 3;
+    }
+  };
+  // The trace goes to its file as it is recorded.
+  std::optional<TFileWriter> traceDatei;
+  if (w.trace) versuchen("--trace", [&] { traceDatei.emplace(*w.trace); });
   TTrace aufzeichnung;
+  if (traceDatei) aufzeichnung.StreamTo(&*traceDatei);
+  // Ends the run on every way out, before the trace that the canvas points to is gone.
+  struct Lauf {
+    ~Lauf() {
+      if (Form1) Form1->Canvas->SetTrace(nullptr);
+      Application->Finish();
+      Form1 = nullptr;
+    }
+  } lauf;
   Application->Initialize(TBackendKind::Headless);
-  AufzeichnungBeimStart = w.trace ? &aufzeichnung : nullptr;
-  Application->CreateForm(Form1);
-  AufzeichnungBeimStart = nullptr;
+  {
+    TAufzeichnungBeimStart start(traceDatei ? &aufzeichnung : nullptr);
+    Application->CreateForm(Form1);
+  }
   for (const Aktion& a : w.aktionen) {
     if (Form1->Closed()) break;
     Ausfuehren(a);
   }
   Application->Run();
+  if (!Application->Errors().empty()) status = 3;
   if (w.bericht) aus << Bericht() << std::flush;
-  if (w.trace) aufzeichnung.WriteFile(*w.trace);
-  if (w.png) Form1->WriteClientPng(*w.png);
-  Form1->Canvas->SetTrace(nullptr);
-  Application->Finish();
-  Form1 = nullptr;
-  return 0;
+  if (traceDatei) versuchen("--trace", [&] { traceDatei->Commit(); });
+  if (w.png) versuchen("--png", [&] { Form1->WriteClientPng(*w.png); });
+  return status;
 }
 
 }  // namespace holdeq

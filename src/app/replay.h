@@ -23,15 +23,17 @@ struct Wiedergabe {
 };
 
 // Parses the arguments after "--headless". On a bad argument returns nullopt and sets `fehler`
-// to one line naming the argument and what is allowed. Checks that the files can be written
-// without creating them.
+// to one line naming the argument and what is allowed. Proves that each file can be written by
+// creating and removing its temporary file (see TFileWriter).
 std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& argumente, std::string& fehler);
 
 // The `name = value` lines of --report for the current state.
 std::string Bericht();
 
 // Runs start-up and the actions on the headless platform and writes what `w` asks for; the
-// report goes to `aus`. Returns the exit status (0; errors shown in the message box do not change it).
-int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus);
+// report goes to `aus`, a file that cannot be written is named on `meldungen` (one line each).
+// Returns the exit status: 0, or 3 when an error was shown in the message box during the run or
+// a file could not be written. Each file is written whole or not at all.
+int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus, std::ostream& meldungen);
 
 }  // namespace holdeq

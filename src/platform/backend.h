@@ -19,7 +19,8 @@ class TBackend {
   virtual void Show(TForm& form) = 0;
   // Takes over the fields of the form and its controls (after creation and each event handler).
   virtual void Update(TForm& form) = 0;
-  // The canvas has just been erased: bring the window up to date before returning.
+  // The canvas has just been erased: take over the form's colours. The window shows the canvas
+  // once the running handler has finished (it is the window's backing store).
   virtual void Repaint(TForm& form) = 0;
   virtual void Close(TForm& form) = 0;
   // The form is being destroyed: drop everything that refers to it or its controls.

@@ -33,17 +33,24 @@ struct TFont {
   TColor Color = 0x000000;  // face and size are the window font's: 11-pixel sans
 };
 
-// Receives one line per recorded drawing call (format: see TCanvas and TForm::Repaint).
+class TFileWriter;
+
+// Receives one line per recorded drawing call (format: see TCanvas and TForm::Repaint). Keeps
+// the lines in memory, or streams them to a file as they come (StreamTo).
 class TTrace {
  public:
-  void Add(std::string line) { lines_.push_back(std::move(line)); }
-  const std::vector<std::string>& Lines() const { return lines_; }
+  void Add(std::string line);
+  const std::vector<std::string>& Lines() const { return lines_; }  // empty while streaming
   void Clear() { lines_.clear(); }
-  // Writes all lines, each ended by '\n'; throws std::runtime_error when the file cannot be written.
+  // From now on each line goes to `out`, ended by '\n', and is not kept; nullptr: kept again.
+  // `out` reports a failed write when it is committed.
+  void StreamTo(TFileWriter* out) { out_ = out; }
+  // Writes all kept lines, each ended by '\n', as a whole file; throws std::runtime_error.
   void WriteFile(const std::string& path) const;
 
  private:
   std::vector<std::string> lines_;
+  TFileWriter* out_ = nullptr;
 };
 
 // "$00BBGGRR": '$' and 8 upper-case hex digits.

@@ -1,4 +1,5 @@
 // Simple drawings of the controls over a copy of the canvas: the headless window's picture.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms.h"
@@ -30,12 +31,30 @@ void Text(TCanvas& c, int x, int y, const std::string& s, TColor col) {
   c.TextOut(x, y, s);
 }
 
+// Text cut to the box [x1, x2) × [y1, y2): drawn on a copy of the box, which is copied back.
+void ClippedText(TCanvas& c, int x1, int y1, int x2, int y2, int x, int y, const std::string& s, TColor col) {
+  x1 = std::max(x1, 0), y1 = std::max(y1, 0);
+  x2 = std::min(x2, c.Width()), y2 = std::min(y2, c.Height());
+  if (x2 <= x1 || y2 <= y1) return;
+  TCanvas box(x2 - x1, y2 - y1);
+  auto copy = [&](TCanvas& from, int fx, int fy, TCanvas& to, int tx, int ty) {
+    for (int row = 0; row < box.Height(); ++row)
+      std::copy_n(from.Pixels().begin() + static_cast<std::ptrdiff_t>(fy + row) * from.Width() + fx, box.Width(),
+                  to.Pixels().begin() + static_cast<std::ptrdiff_t>(ty + row) * to.Width() + tx);
+  };
+  copy(c, x1, y1, box, 0, 0);
+  Text(box, x - x1, y - y1, s, col);
+  copy(box, 0, 0, c, x1, y1);
+}
+
 void DrawCombo(TCanvas& c, const TComboBox& cb) {
   int lh = c.TextHeight("");
   Box(c, cb.Left, cb.Top, cb.Left + cb.Width, cb.Top + cb.Height, cb.Color, kFrameGrey);
-  Text(c, cb.Left + 3, cb.Top + (cb.Height - lh) / 2, cb.Text(), cb.Font.Color);
-  // Arrow button: a plain field with a small downward triangle.
+  // Arrow button: a plain field with a small downward triangle; the text stays left of it, inside
+  // the frame, as in the window.
   int bx = cb.Left + cb.Width - 17;
+  ClippedText(c, cb.Left + 1, cb.Top + 1, bx, cb.Top + cb.Height - 1, cb.Left + 3, cb.Top + (cb.Height - lh) / 2,
+              cb.Text(), cb.Font.Color);
   Box(c, bx, cb.Top + 1, cb.Left + cb.Width - 1, cb.Top + cb.Height - 1, cb.Color, cb.Color);
   int cx = bx + 8, cy = cb.Top + cb.Height / 2 - 2;
   for (int row = 0; row < 4; ++row)

@@ -2,7 +2,6 @@
 // widgets on top. Widgets only forward user actions to the controls' User* members; afterwards
 // the whole form is taken over again, so the widgets always show the controls' state.
 #include <FL/Fl.H>
-#include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
@@ -63,8 +62,10 @@ class TCanvasView : public Fl_Widget {
     clear_visible_focus();
   }
   void draw() override {
-    ToRgb(form_.Canvas->Pixels(), rgb_);
-    fl_draw_image(rgb_.data(), x(), y(), w(), h(), 3, 0);
+    // The buffer's own size, whatever size the widget has been given.
+    const TCanvas& c = *form_.Canvas;
+    ToRgb(c.Pixels(), rgb_);
+    fl_draw_image(rgb_.data(), x(), y(), c.Width(), c.Height(), 3, 0);
   }
   int handle(int) override { return 0; }
 
@@ -380,18 +381,18 @@ class TButtonView : public Fl_Button, public TView {
 };
 
 // One form's window. The outer size and position of the form are mapped to the client area
-// through the frame that TForm assumes.
+// through the frame that TForm assumes. The window has its designed size and tells the window
+// manager so; given another size all the same, it moves and stretches nothing (no resizable
+// child) and shows the window colour beyond the canvas and the controls.
 class TFormWindow : public Fl_Double_Window {
  public:
   explicit TFormWindow(TForm& form)
       : Fl_Double_Window(std::max(form.ClientWidth(), 1), std::max(form.ClientHeight(), 1)), form_(form) {
     box(FL_FLAT_BOX);
     canvas_ = new TCanvasView(form);
-    // Anchor for resizing beyond every child: a larger window moves and stretches nothing.
-    anchor_ = new Fl_Box(form.Canvas->Width(), form.Canvas->Height(), 1, 1);
     end();
-    resizable(anchor_);
-    size_range(1, 1);
+    resizable(nullptr);
+    size_range(w(), h(), w(), h());
     callback([](Fl_Widget* w, void*) {
       auto* win = static_cast<TFormWindow*>(static_cast<Fl_Double_Window*>(w));
       if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;  // Escape closes nothing
@@ -425,6 +426,7 @@ class TFormWindow : public Fl_Double_Window {
     int cw = std::max(form_.ClientWidth(), 1), ch = std::max(form_.ClientHeight(), 1);
     int cx = form_.Left + 8, cy = form_.Top + 27;  // client origin inside the assumed frame
     if (cw != placedW_ || ch != placedH_ || cx != placedX_ || cy != placedY_) {
+      size_range(cw, ch, cw, ch);
       resize(cx, cy, cw, ch);
       placedW_ = cw, placedH_ = ch, placedX_ = cx, placedY_ = cy;
     }
@@ -469,13 +471,10 @@ class TFormWindow : public Fl_Double_Window {
       remove(v->Widget());
       add(v->Widget());
     }
-    remove(anchor_);
-    add(anchor_);
   }
 
   TForm& form_;
   TCanvasView* canvas_;
-  Fl_Box* anchor_;
   std::map<TControl*, TView*> views_;  // widgets owned by the window
   std::string caption_;
   int placedW_ = -1, placedH_ = -1, placedX_ = 0, placedY_ = 0;
@@ -493,9 +492,10 @@ class TFltkBackend final : public TBackend {
       fl_open_display(d);
     }
     Fl::visual(FL_RGB);
-    // Controls write in the canvas's family (leading blank: the plain style of the face).
-    static std::string family;
-    family = " " + TWindowFont::Get().Family();
+    // Controls write in the canvas's family (leading blank: the plain style of the face). FLTK
+    // keeps the pointer and compares the old name with the next one: the text lives as long as
+    // the process and is made once, however many backends are made.
+    static const std::string family = " " + TWindowFont::Get().Family();
     Fl::set_font(kFont, family.c_str());
     theBackend = this;
   }
@@ -513,19 +513,16 @@ class TFltkBackend final : public TBackend {
     int x, y;
     Fl::screen_xywh(x, y, width, height, 0);
   }
+  // The canvas is the window's backing store: the window shows it when the message loop next
+  // runs, once the handler and its redraw have finished, never half-drawn or just erased.
   void Show(TForm& form) override {
     TFormWindow* w = Window(form);
     w->Update();
     w->show();
     w->Focus();
-    Fl::flush();
   }
   void Update(TForm& form) override { Window(form)->Update(); }
-  void Repaint(TForm& form) override {
-    TFormWindow* w = Window(form);
-    w->Update();
-    if (w->shown()) Fl::flush();
-  }
+  void Repaint(TForm& form) override { Window(form)->Update(); }
   void Close(TForm& form) override {
     auto it = windows_.find(&form);
     if (it != windows_.end()) it->second->hide();

@@ -58,7 +58,8 @@ TWindowFont::TWindowFont() : ascii_(128), asciiLoaded_(128, false) {
   TFoundFace found;
   if (!FindFace("Liberation Sans", found)) {
     if (!FindFace("DejaVu Sans", found))
-      throw std::runtime_error("Keine Schrift gefunden: weder Liberation Sans noch DejaVu Sans");
+      throw std::runtime_error(
+          "Keine Schrift gefunden: Liberation Sans fehlt (Paket fonts-liberation), DejaVu Sans als Ersatz ebenso");
     std::cerr << "Warnung: Liberation Sans nicht gefunden, verwende DejaVu Sans\n";
   }
   FT_Library lib = nullptr;

@@ -80,12 +80,13 @@ void TComboBox::UserSelect(int index) {
 }
 
 void TComboBox::UserStep(int delta) {
-  int n = static_cast<int>(Items.size());
   int dir = delta < 0 ? -1 : 1;
   for (int k = 0; k < std::abs(delta); ++k) {
+    int n = static_cast<int>(Items.size());  // a handler may have changed the list
+    if (n == 0) return;  // before the clamp, whose bounds would be the wrong way round
     // With nothing selected, the first step lands on the first item.
     int next = itemIndex_ < 0 ? 0 : std::clamp(itemIndex_ + dir, 0, n - 1);
-    if (n == 0 || next == itemIndex_) return;
+    if (next == itemIndex_) return;
     UserSelect(next);
   }
 }

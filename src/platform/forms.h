@@ -132,8 +132,9 @@ class TForm : public TObject {
   void Show();
   // Ends the message loop when this is the main form; safe to call from a handler.
   void Close();
-  // Repaint at once: erases the client area (the canvas) to Color and repaints the controls in
-  // their colours before returning. Appends "REPAINT $00BBGGRR" to the canvas's trace.
+  // Repaint at once: erases the client area (the canvas) to Color and gives the controls their
+  // colours before returning. Appends "REPAINT $00BBGGRR" to the canvas's trace. The window shows
+  // the canvas when the running handler has finished, not the erased one in between.
   void Repaint();
   bool Visible() const { return visible_; }
   bool Closed() const { return closed_; }
@@ -144,7 +145,8 @@ class TForm : public TObject {
   // The client area as the display shows it (FLTK: read back from the window after drawing all
   // pending changes; headless: ClientImage()). kClientWidth × kClientHeight pixels.
   std::vector<TColor> WindowImage();
-  // Writes ClientImage() as a PNG of kClientWidth × kClientHeight; throws std::runtime_error.
+  // Writes ClientImage() as a PNG of kClientWidth × kClientHeight, whole or not at all (see
+  // TFileWriter); throws std::runtime_error.
   void WriteClientPng(const std::string& path) const;
 
   // Client size that the outer Width × Height leaves inside the assumed frame.

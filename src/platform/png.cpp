@@ -5,14 +5,15 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/datei.h"
 #include "platform/rgb.h"
 
 namespace holdeq {
 
-void WritePng(const std::string& path, int width, int height, const std::vector<TColor>& pixels) {
+std::string EncodePng(int width, int height, const std::vector<TColor>& pixels) {
   if (width <= 0 || height <= 0 ||
       pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-    throw std::runtime_error("PNG: Bildgröße passt nicht zu den Pixeln: " + path);
+    throw std::runtime_error("PNG: Bildgröße passt nicht zu den Pixeln");
   std::vector<unsigned char> rgb;
   ToRgb(pixels, rgb);
   png_image image;
@@ -21,11 +22,23 @@ void WritePng(const std::string& path, int width, int height, const std::vector<
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr)) {
-    std::string msg = image.message;
-    png_image_free(&image);
-    throw std::runtime_error("PNG nicht schreibbar: " + path + ": " + msg);
+  // First the size, then the bytes.
+  png_alloc_size_t size = 0;
+  std::string bytes;
+  if (png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
+    bytes.resize(size);
+    if (png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr)) {
+      bytes.resize(size);
+      return bytes;
+    }
   }
+  std::string msg = image.message;
+  png_image_free(&image);
+  throw std::runtime_error("PNG nicht erzeugbar: " + msg);
+}
+
+void WritePng(const std::string& path, int width, int height, const std::vector<TColor>& pixels) {
+  WriteWholeFile(path, EncodePng(width, height, pixels));
 }
 
 std::vector<TColor> ReadPng(const std::string& path, int& width, int& height) {

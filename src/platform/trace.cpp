@@ -1,16 +1,26 @@
 #include <cstdio>
-#include <fstream>
-#include <stdexcept>
 
 #include "platform/canvas.h"
+#include "platform/datei.h"
 
 namespace holdeq {
 
+void TTrace::Add(std::string line) {
+  if (!out_) {
+    lines_.push_back(std::move(line));
+    return;
+  }
+  line += '\n';
+  out_->Write(line);
+}
+
 void TTrace::WriteFile(const std::string& path) const {
-  std::ofstream out(path, std::ios::binary);
-  for (const auto& line : lines_) out << line << '\n';
-  out.close();
-  if (!out) throw std::runtime_error("Datei nicht schreibbar: " + path);
+  TFileWriter out(path);
+  for (const auto& line : lines_) {
+    out.Write(line);
+    out.Write("\n");
+  }
+  out.Commit();
 }
 
 std::string ColorText(TColor c) {

@@ -1,19 +1,20 @@
-// Helper of the window test:
-//   fenster_werkzeug foto WINDOW OUT.png          the window's client area as a PNG
-//   fenster_werkzeug vergleich A.png B.png [X,Y,W,H ...]
-//                                                 exit 0 when the two agree outside the rectangles
+// Helper of the window tests:
+//   fenster_werkzeug foto WINDOW OUT.png [W H]    the window's client area as a PNG, W × H pixels
+//                                                 (default the canvas size)
+//   fenster_werkzeug vergleich IST.png SOLL.png [--rest $00BBGGRR] [X,Y,W,H ...]
+//                                                 exit 0 when the two agree outside the rectangles;
+//                                                 with --rest IST may have another size, and where
+//                                                 SOLL has no pixel IST must show that colour
 //   fenster_werkzeug pixel FILE.png X Y           prints the pixel as $00BBGGRR
 //   fenster_werkzeug menue                        exit 0 while a drop-down list is open (a mapped
 //                                                 override-redirect window at the top level)
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/fensterbild.h"
 #include "platform/liste_offen.h"
 #include "platform/png.h"
 
@@ -21,28 +22,12 @@ namespace {
 
 using holdeq::TColor;
 
-int Foto(const char* fenster, const char* datei) {
-  Display* d = XOpenDisplay(nullptr);
-  if (!d) {
-    std::fprintf(stderr, "kein Bildschirm\n");
-    return 1;
-  }
-  const Window w = std::strtoul(fenster, nullptr, 0);
-  const int breite = holdeq::kClientWidth, hoehe = holdeq::kClientHeight;
-  XImage* bild = XGetImage(d, w, 0, 0, breite, hoehe, AllPlanes, ZPixmap);
-  if (!bild) {
+int Foto(const char* fenster, const char* datei, int breite, int hoehe) {
+  const auto pixel = holdeq::test::FensterBild(std::strtoul(fenster, nullptr, 0), breite, hoehe);
+  if (pixel.empty()) {
     std::fprintf(stderr, "Fensterinhalt nicht lesbar\n");
     return 1;
   }
-  std::vector<TColor> pixel(static_cast<std::size_t>(breite) * hoehe);
-  for (int y = 0; y < hoehe; ++y)
-    for (int x = 0; x < breite; ++x) {
-      const unsigned long p = XGetPixel(bild, x, y);
-      const TColor r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      pixel[static_cast<std::size_t>(y) * breite + x] = r | g << 8 | b << 16;
-    }
-  XDestroyImage(bild);
-  XCloseDisplay(d);
   holdeq::WritePng(datei, breite, hoehe, pixel);
   return 0;
 }
@@ -51,7 +36,15 @@ int Vergleich(int argc, char** argv) {
   int ba = 0, ha = 0, bb = 0, hb = 0;
   const auto a = holdeq::ReadPng(argv[2], ba, ha);
   const auto b = holdeq::ReadPng(argv[3], bb, hb);
-  if (ba != bb || ha != hb) {
+  int erstes = 4;
+  bool mitRest = false;
+  TColor rest = 0;
+  if (argc > 5 && std::string(argv[4]) == "--rest") {
+    mitRest = true;
+    rest = static_cast<TColor>(std::strtoul(argv[5] + 1, nullptr, 16));  // "$00BBGGRR"
+    erstes = 6;
+  }
+  if (!mitRest && (ba != bb || ha != hb)) {
     std::printf("Größen verschieden: %dx%d, %dx%d\n", ba, ha, bb, hb);
     return 1;
   }
@@ -59,7 +52,7 @@ int Vergleich(int argc, char** argv) {
     int x, y, w, h;
   };
   std::vector<Rechteck> ausser;
-  for (int i = 4; i < argc; ++i) {
+  for (int i = erstes; i < argc; ++i) {
     Rechteck r{};
     if (std::sscanf(argv[i], "%d,%d,%d,%d", &r.x, &r.y, &r.w, &r.h) != 4) return 2;
     ausser.push_back(r);
@@ -70,8 +63,9 @@ int Vergleich(int argc, char** argv) {
     for (int x = 0; x < ba; ++x) {
       bool drin = false;
       for (const auto& r : ausser) drin = drin || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
-      const std::size_t i = static_cast<std::size_t>(y) * ba + x;
-      if (!drin && a[i] != b[i] && anders++ == 0) ex = x, ey = y;
+      const TColor ist = a[static_cast<std::size_t>(y) * ba + x];
+      const TColor soll = x < bb && y < hb ? b[static_cast<std::size_t>(y) * bb + x] : rest;
+      if (!drin && ist != soll && anders++ == 0) ex = x, ey = y;
     }
   if (anders == 0) return 0;
   std::printf("%ld Pixel verschieden, das erste bei (%d, %d)\n", anders, ex, ey);
@@ -89,7 +83,8 @@ int Pixel(const char* datei, int x, int y) {
 
 int main(int argc, char** argv) {
   const std::string art = argc > 1 ? argv[1] : "";
-  if (art == "foto" && argc == 4) return Foto(argv[2], argv[3]);
+  if (art == "foto" && argc == 4) return Foto(argv[2], argv[3], holdeq::kClientWidth, holdeq::kClientHeight);
+  if (art == "foto" && argc == 6) return Foto(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]));
   if (art == "vergleich" && argc >= 4) return Vergleich(argc, argv);
   if (art == "menue" && argc == 2) return holdeq::test::ListeOffen() ? 0 : 1;
   if (art == "pixel" && argc == 5) return Pixel(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));

@@ -1,10 +1,8 @@
 // The executable's command line: the headless replay and the refusal of bad arguments.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -13,66 +11,14 @@
 #include <vector>
 
 #include "platform/png.h"
+#include "programm_start.h"
 
 namespace holdeq {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Ergebnis {
-  int status;
-  std::string aus, fehler;
-};
-
-std::string Lesen(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-class Kommandozeile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("holdeq_cli_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  // Runs holdeq with the arguments in `dir`; no shell interprets them.
-  Ergebnis Starten(const std::vector<std::string>& argumente) {
-    const fs::path aus = dir / "stdout.txt", fehler = dir / "stderr.txt";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      if (::chdir(dir.c_str()) != 0) ::_exit(127);
-      std::FILE* a = std::freopen(aus.c_str(), "w", stdout);
-      std::FILE* e = std::freopen(fehler.c_str(), "w", stderr);
-      if (!a || !e) ::_exit(127);
-      ::unsetenv("DISPLAY");
-      std::vector<char*> argv{const_cast<char*>(HOLDEQ_EXECUTABLE)};
-      for (const auto& s : argumente) argv.push_back(const_cast<char*>(s.c_str()));
-      argv.push_back(nullptr);
-      ::execv(HOLDEQ_EXECUTABLE, argv.data());
-      ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    Ergebnis r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Lesen(aus), Lesen(fehler)};
-    fs::remove(aus);
-    fs::remove(fehler);
-    return r;
-  }
-
-  std::vector<std::string> Dateien() {
-    std::vector<std::string> r;
-    for (const auto& e : fs::recursive_directory_iterator(dir)) r.push_back(e.path().filename());
-    return r;
-  }
-
-  fs::path dir;
-};
+using test::Lesen;
+using Kommandozeile = test::ProgrammStart;
 
 TEST_F(Kommandozeile, ReportAfterTheActions) {
   const auto r = Starten({"--headless", "select:CB_fmax:6", "select:RG_Ordnung:1", "select:cb_max:8", "select:cb_min:0",
@@ -136,45 +82,92 @@ TEST_F(Kommandozeile, TypingIsReplayedCharacterByCharacter) {
 
 TEST_F(Kommandozeile, BadArgumentsAreRefusedBeforeAnythingRuns) {
   fs::create_directories(dir / "verzeichnis");
+  fs::create_symlink("/nonexistent-holdeq/x.txt", dir / "ins_leere");
+  fs::create_symlink("x.txt", dir / "verweis");
+  const std::vector<std::string> vorher = Dateien();
+  const std::string hier = dir.string();
   const struct {
     std::vector<std::string> argumente;
     std::string genannt;  // what the message must name
+    std::string grund;    // and say about it
+    bool mitDateien;      // the run also asks for files, which must not appear
   } faelle[] = {
-      {{"--window"}, "--window"},
-      {{"--headless", "zoom:CB_fo:1"}, "zoom:CB_fo:1"},
-      {{"--headless", "select:CB_fmx:1"}, "select:CB_fmx:1"},
-      {{"--headless", "select:CB_fmax:9"}, "select:CB_fmax:9"},
-      {{"--headless", "select:RG_Ordnung:2"}, "select:RG_Ordnung:2"},
-      {{"--headless", "select:cb_max:9"}, "select:cb_max:9"},
-      {{"--headless", "select:cb_min:8"}, "select:cb_min:8"},
-      {{"--headless", "select:CB_fo:3"}, "select:CB_fo:3"},
-      {{"--headless", "select:CB_fo:-1"}, "select:CB_fo:-1"},
-      {{"--headless", "select:CB_fo:x"}, "select:CB_fo:x"},
-      {{"--headless", "select:CB_fo"}, "select:CB_fo"},
-      {{"--headless", "click:CB_fo"}, "click:CB_fo"},
-      {{"--headless", "type:CB_fmax:0.3"}, "type:CB_fmax:0.3"},
-      {{"--headless", "--verbose"}, "--verbose"},
-      {{"--headless", "--trace"}, "--trace"},
-      {{"--headless", "--png", "fehlt/p.png"}, "fehlt/p.png"},
-      {{"--headless", "--trace", "verzeichnis"}, "verzeichnis"},
-      {{"--headless", "--report", "--report"}, "--report"},
-      {{"--headless", "--png", "a.png", "--png", "b.png"}, "--png"},
-      {{"--headless", "--trace", "x.png", "--png", "x.png"}, "x.png"},
+      {{"--window"}, "\"--window\"", "unbekanntes Argument", true},
+      {{"--window\nx"}, "\"--window\\nx\"", "unbekanntes Argument", false},
+      {{"--headless", "zoom:CB_fo:1"}, "zoom:CB_fo:1", "unbekannte Aktion", true},
+      {{"--headless", "select:CB_fmx:1"}, "select:CB_fmx:1", "unbekanntes Steuerelement", true},
+      {{"--headless", "select:CB_fmax:9"}, "select:CB_fmax:9", "außerhalb", true},
+      {{"--headless", "select:CB_fmax:0009"}, "select:CB_fmax:0009", "außerhalb", true},
+      {{"--headless", "select:CB_fmax:99999999999999999999999999"}, "select:CB_fmax:999", "außerhalb", true},
+      {{"--headless", "select:RG_Ordnung:2"}, "select:RG_Ordnung:2", "außerhalb", true},
+      {{"--headless", "select:cb_max:9"}, "select:cb_max:9", "außerhalb", true},
+      {{"--headless", "select:cb_min:8"}, "select:cb_min:8", "außerhalb", true},
+      {{"--headless", "select:CB_fo:3"}, "select:CB_fo:3", "außerhalb", true},
+      {{"--headless", "select:CB_fo:-1"}, "select:CB_fo:-1", "keine Dezimalzahl", true},
+      {{"--headless", "select:CB_fo:+1"}, "select:CB_fo:+1", "keine Dezimalzahl", true},
+      {{"--headless", "select:CB_fo:x"}, "select:CB_fo:x", "keine Dezimalzahl", true},
+      {{"--headless", "select:CB_fo:1\n"}, "\"select:CB_fo:1\\n\"", "keine Dezimalzahl", true},
+      {{"--headless", "select:CB_fo"}, "select:CB_fo", "Index fehlt", true},
+      {{"--headless", "select:CB_fo:"}, "select:CB_fo:", "Index fehlt", true},
+      {{"--headless", "click:CB_fo"}, "click:CB_fo", "Schaltfläche", true},
+      {{"--headless", "type:CB_fmax:0.3"}, "type:CB_fmax:0.3", "CB_fo", true},
+      {{"--headless", "--verbose"}, "--verbose", "unbekannte Aktion", true},
+      {{"--headless", "--trace"}, "--trace", "ohne Dateinamen", false},
+      {{"--headless", "--png", "--report"}, "\"--report\"", "./--report", false},
+      {{"--headless", "--trace", "--png", "p.png"}, "\"--png\"", "ohne Dateinamen", false},
+      {{"--headless", "--png", "fehlt/p.png"}, "\"fehlt/p.png\"", "fehlt", false},
+      {{"--headless", "--png", "fehlt\n/p.png"}, "\"fehlt\\n/p.png\"", "fehlt", false},
+      {{"--headless", "--trace", "verzeichnis"}, "\"verzeichnis\"", "Verzeichnis", false},
+      {{"--headless", "--report", "--trace", "ins_leere"}, "\"ins_leere\"", "\"/nonexistent-holdeq\" fehlt", false},
+      {{"--headless", "--report", "--trace", "/proc/version"}, "\"/proc/version\"", "erlaubt", false},
+      {{"--headless", "--report", "--report"}, "--report", "doppelt", true},
+      {{"--headless", "--png", "a.png", "--png", "b.png"}, "--png", "doppelt", false},
+      {{"--headless", "--trace", "x.png", "--png", "x.png"}, "\"x.png\"", "dieselbe Datei", false},
+      {{"--headless", "--trace", "x.txt", "--png", hier + "/x.txt"}, "\"x.txt\"", "dieselbe Datei", false},
+      {{"--headless", "--trace", "verzeichnis/../x.txt", "--png", "x.txt"}, "x.txt", "dieselbe Datei", false},
+      {{"--headless", "--trace", "verweis", "--png", "./x.txt"}, "\"verweis\"", "dieselbe Datei", false},
   };
   for (const auto& f : faelle) {
     std::vector<std::string> argumente = f.argumente;
-    // Every refused run also asks for files, which must not appear.
-    if (f.genannt != "--trace" && f.genannt != "--png" && f.genannt != "x.png" && f.genannt != "verzeichnis") {
-      argumente.insert(argumente.end(), {"--trace", "t.txt", "--png", "p.png"});
-    }
+    if (f.mitDateien) argumente.insert(argumente.end(), {"--trace", "t.txt", "--png", "p.png"});
     const auto r = Starten(argumente);
     SCOPED_TRACE(f.genannt);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.aus, "");
     EXPECT_EQ(std::count(r.fehler.begin(), r.fehler.end(), '\n'), 1) << r.fehler;
+    EXPECT_EQ(r.fehler.back(), '\n') << r.fehler;
     EXPECT_NE(r.fehler.find(f.genannt), std::string::npos) << r.fehler;
+    EXPECT_NE(r.fehler.find(f.grund), std::string::npos) << r.fehler;
     EXPECT_NE(r.fehler.find("erlaubt"), std::string::npos) << r.fehler;
-    EXPECT_EQ(Dateien(), std::vector<std::string>{"verzeichnis"});
+    EXPECT_EQ(Dateien(), vorher);
+  }
+}
+
+// One way to read an index: decimal digits, leading zeros allowed, any length.
+TEST_F(Kommandozeile, AnIndexMayHaveLeadingZeros) {
+  const auto soll = Starten({"--headless", "select:CB_fmax:8", "select:cb_min:0", "--report"});
+  ASSERT_EQ(soll.status, 0) << soll.fehler;
+  for (const std::string nullen : {"0", "000", "00000000000000000000000000"}) {
+    const auto r = Starten({"--headless", "select:CB_fmax:" + nullen + "8", "select:cb_min:" + nullen, "--report"});
+    EXPECT_EQ(r.status, 0) << r.fehler;
+    EXPECT_EQ(r.aus, soll.aus) << nullen;
+  }
+}
+
+// Without the window font nothing could show a number: both modes stop at once and say which
+// font is missing and which package brings it.
+TEST_F(Kommandozeile, AMissingFontStopsBothModesAtStart) {
+  std::ofstream(dir / "leer.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  const test::Umstaende ohneSchrift{{"FONTCONFIG_FILE=" + (dir / "leer.conf").string()}};
+  for (const auto& argumente : {std::vector<std::string>{"--headless", "--report", "--png", "p.png"},
+                                std::vector<std::string>{}}) {
+    const auto r = Starten(argumente, ohneSchrift);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.aus, "");
+    EXPECT_EQ(std::count(r.fehler.begin(), r.fehler.end(), '\n'), 1) << r.fehler;
+    EXPECT_NE(r.fehler.find("Liberation Sans"), std::string::npos) << r.fehler;
+    EXPECT_NE(r.fehler.find("fonts-liberation"), std::string::npos) << r.fehler;
+    EXPECT_EQ(Dateien(), std::vector<std::string>{"leer.conf"});
   }
 }
 

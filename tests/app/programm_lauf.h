@@ -25,9 +25,8 @@ class ProgrammLauf {
     Application->Initialize(TBackendKind::Headless);
     Screen->Width = bildschirmBreite;
     Screen->Height = bildschirmHoehe;
-    AufzeichnungBeimStart = aufzeichnen ? &trace : nullptr;
+    TAufzeichnungBeimStart start(aufzeichnen ? &trace : nullptr);
     Application->CreateForm(Form1);
-    AufzeichnungBeimStart = nullptr;
   }
   ~ProgrammLauf() {
     Form1->Canvas->SetTrace(nullptr);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "support/golden.h"
+#include "support/privater_ordner.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
 #include "platform/format.h"
@@ -318,7 +319,7 @@ TEST(Leinwand, SpurZeichnetJedenAufrufMitSeinenKoordinaten) {
                            }));
   EXPECT_EQ(ColorText(0x00ABCDEF), "$00ABCDEF");
 
-  const std::string path = ::testing::TempDir() + "/spur.txt";
+  const std::string path = test::PrivaterOrdner() + "/spur.txt";
   trace.WriteFile(path);
   std::ifstream in(path, std::ios::binary);
   std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -436,7 +437,7 @@ TEST(Schrift, TextAmRandWirdGeclippt) {
 TEST(Schrift, ErsatzschriftMitEinerWarnung) {
   const char* dejavu = "/usr/share/fonts/truetype/dejavu";
   if (!std::filesystem::exists(dejavu)) GTEST_SKIP() << "DejaVu fehlt";
-  const std::string dir = ::testing::TempDir() + "holdeq-fontconfig";
+  const std::string dir = test::PrivaterOrdner() + "/fontconfig";
   std::filesystem::create_directories(dir);
   {
     std::ofstream conf(dir + "/fonts.conf");

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/forms.h"
+#include "fensterbild.h"
 #include "liste_offen.h"
 #include "platform/png.h"
 
@@ -184,6 +185,78 @@ TEST(FltkFenster, ZeigtDieZeichnungUndLeitetEingabenAnDieHandlerWeiter) {
     }
   EXPECT_EQ(differing, 0) << "erster Unterschied bei " << firstX << "," << firstY;
   EXPECT_EQ(Form1->screen[static_cast<std::size_t>(300) * kClientWidth + 70], 0xC0C0C0u);
+  Application->Finish();
+}
+
+// A white window with two buttons: "Rot" erases it to red, as every redraw begins, and notes
+// what the screen shows right then; "Ende" closes it.
+class TFlackerForm : public TForm {
+ public:
+  static constexpr const char* kTitel = "holdeq-flackerprobe";
+  static constexpr std::size_t kMitte = static_cast<std::size_t>(300) * kClientWidth + 500;
+  TFlackerForm() {
+    B_rot = new TButton(this);
+    B_rot->Caption = "Rot";
+    B_rot->Left = 824, B_rot->Top = 675, B_rot->Width = 75, B_rot->Height = 25;
+    B_rot->OnClick = [this](TObject*) {
+      Color = 0x0000FF;
+      Repaint();
+      const auto bild = test::FensterBild(test::FensterMitTitel(kTitel), kClientWidth, kClientHeight);
+      waehrendDesHandlers = bild.empty() ? 0x123456 : bild[kMitte];
+      ++handled;
+    };
+    B_ende = new TButton(this);
+    B_ende->Caption = "Ende";
+    B_ende->Left = 920, B_ende->Top = 675, B_ende->Width = 75, B_ende->Height = 25;
+    B_ende->OnClick = [this](TObject*) { Close(); };
+    OnCreate = [this](TObject*) {
+      Caption = kTitel;
+      Repaint();
+      Show();
+      Canvas->Brush = TBrush{0xFFFFFF, TBrushStyle::bsSolid};
+      Canvas->Pen.Color = 0xFFFFFF;
+      Canvas->Rectangle(0, 0, kClientWidth, kClientHeight);
+    };
+  }
+  TButton* B_rot;
+  TButton* B_ende;
+  TColor waehrendDesHandlers = 0;
+  std::atomic<int> handled{0};
+};
+
+// The canvas is the window's backing store: the window shows it once a handler has finished;
+// the erase that begins every redraw (Repaint) does not reach the screen on its own.
+TEST(FltkFenster, ZeigtDasGeloeschteFensterNichtVorDemNeuenBild) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "keine Anzeige";
+  Application->Initialize(TBackendKind::Fltk);
+  TFlackerForm* form = nullptr;
+  Application->CreateForm(form);
+  std::atomic<bool> done{false};
+  bool weiss = false, rot = false;
+  std::thread user([&] {
+    unsigned long fenster = 0;
+    WaitFor([&] { return (fenster = test::FensterMitTitel(TFlackerForm::kTitel)) != 0; });
+    auto zeigt = [&](TColor farbe) {
+      return WaitFor([&] {
+        const auto bild = test::FensterBild(fenster, kClientWidth, kClientHeight);
+        return !bild.empty() && bild[TFlackerForm::kMitte] == farbe;
+      });
+    };
+    const std::string win = std::to_string(fenster);
+    weiss = zeigt(0xFFFFFF);
+    Sh("xdotool mousemove --sync --window " + win + " 860 687 click 1");
+    WaitFor([&] { return form->handled >= 1; });
+    rot = zeigt(0x0000FF);  // the handler has finished: now the new picture is shown
+    Sh("xdotool mousemove --window " + win + " 955 687 click 1");
+    if (!WaitFor([&] { return done.load(); })) Sh("xdotool windowkill " + win);  // ends a hung loop
+  });
+  Application->Run();
+  done = true;
+  user.join();
+  EXPECT_TRUE(weiss);
+  EXPECT_EQ(form->handled, 1);
+  EXPECT_EQ(form->waehrendDesHandlers, 0xFFFFFFu);  // still the last finished picture
+  EXPECT_TRUE(rot);
   Application->Finish();
 }
 

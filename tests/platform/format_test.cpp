@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cfloat>
@@ -6,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 
 #include "platform/format.h"
+#include "support/privater_ordner.h"
 
 namespace holdeq {
 namespace {
@@ -81,12 +84,11 @@ TEST_F(Zahlformat, TrennzeichenWirdEingesetzt) {
   EXPECT_EQ(FormatFixed(3.0L, 0, 0), "3");
 }
 
-// A German locale compiled into the test's temporary folder; empty when that is not possible.
+// A German locale compiled into the test process's own folder; empty when that is not possible.
 std::string GermanLocaleDir() {
   static std::string dir = [] {
-    std::string d = ::testing::TempDir() + "holdeq-locales";
-    if (std::filesystem::exists(d + "/de_DE.UTF-8")) return d;
     if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return std::string();
+    const std::string d = test::PrivaterOrdner() + "/locales";
     std::filesystem::create_directories(d);
     std::string cmd = "localedef -i de_DE -f UTF-8 '" + d + "/de_DE.UTF-8' >/dev/null 2>&1";
     (void)std::system(cmd.c_str());
@@ -127,6 +129,30 @@ TEST(ZahlformatStart, TrennzeichenStartetMitDemDerUmgebung) {
   EXPECT_EQ(probe("LC_ALL= LANG=de_DE.UTF-8 LC_NUMERIC=C LOCPATH='" + dir + "'"), ".\n");
   EXPECT_EQ(probe("LC_ALL=C"), ".\n");
   EXPECT_EQ(probe("LC_ALL=xx_YY.UTF-8"), ".\n");  // an unknown locale falls back to the point
+}
+
+// Processes that run at the same time with one fresh temporary folder (as ctest -j does) each
+// get a working locale, and none leaves a file behind for the others to find half-written.
+TEST(ZahlformatStart, GleichzeitigeProzesseTeilenKeineDatei) {
+  if (std::getenv("HOLDEQ_TEILPROZESS")) GTEST_SKIP() << "im Teilprozess";
+  char selbst[4096] = {};
+  ASSERT_GT(::readlink("/proc/self/exe", selbst, sizeof selbst - 1), 0);
+  const std::string gemeinsam = test::PrivaterOrdner() + "/gemeinsam";
+  std::filesystem::create_directories(gemeinsam);
+  std::string cmd;
+  for (int i = 0; i < 3; ++i)
+    cmd += "(HOLDEQ_TEILPROZESS=1 TEST_TMPDIR='" + gemeinsam + "' TMPDIR='" + gemeinsam + "' '" + selbst +
+           "' --gtest_filter='Zahlformat.KeineLocaleAendertDenPunkt:ZahlformatStart.*' >/dev/null 2>&1; echo $? >'" +
+           test::PrivaterOrdner() + "/status" + std::to_string(i) + "') & ";
+  cmd += "wait";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  for (int i = 0; i < 3; ++i) {
+    std::ifstream status(test::PrivaterOrdner() + "/status" + std::to_string(i));
+    std::string text;
+    std::getline(status, text);
+    EXPECT_EQ(text, "0") << "Teilprozess " << i;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(gemeinsam)) << std::filesystem::directory_iterator(gemeinsam)->path();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "support/golden.h"
+#include "support/privater_ordner.h"
 #include "platform/font.h"
 #include "platform/forms.h"
 #include "platform/png.h"
@@ -95,6 +96,11 @@ TEST_F(Formular, PfeiltastenSchreitenEinzelnUndHaltenAmEnde) {
   f->cb_min->UserStep(-5);  // one event per step, stopping at the top
   EXPECT_EQ(f->minClicks, (std::vector<int>{0, 1, 2, 1, 0}));
   EXPECT_EQ(f->cb_min->ItemIndex(), 0);
+  // The list emptied after a selection: a step does nothing (no clamp to an empty range).
+  f->cb_min->Items.clear();
+  f->cb_min->UserStep(1);
+  f->cb_min->UserStep(-1);
+  EXPECT_EQ(f->minClicks.size(), 5u);
 }
 
 TEST_F(Formular, TippenVervollstaendigtZumErstenPassendenEintrag) {
@@ -302,7 +308,7 @@ TEST_F(Formular, ClientbildZeigtLeinwandUndSteuerelemente) {
   EXPECT_GT(changedInside, 0);
   EXPECT_EQ(image[static_cast<std::size_t>(620) * kClientWidth + 918], 0x808080u);  // combo frame
 
-  const std::string path = ::testing::TempDir() + "/client.png";
+  const std::string path = test::PrivaterOrdner() + "/client.png";
   f->WriteClientPng(path);
   int w = 0, h = 0;
   EXPECT_EQ(ReadPng(path, w, h), image);
@@ -317,18 +323,38 @@ TEST_F(Formular, ClientbildZeigtLeinwandUndSteuerelemente) {
   EXPECT_TRUE(test::MatchesGolden(HOLDEQ_GOLDEN_DIR, "steuerelemente", kClientWidth, kClientHeight - top, strip));
 }
 
+// Typed text wider than the field ends at the arrow, inside the frame, as in the window.
+TEST_F(Formular, ClientbildSchneidetGetipptenTextAmFeldAb) {
+  TProbeForm* f = Make();
+  f->Canvas->Fill(0x00FF00);
+  f->CB_fo->SetText("");
+  const std::vector<TColor> leer = f->ClientImage();
+  f->CB_fo->UserType("0.333333333333333333333333");  // begins no item: stays as typed
+  const std::vector<TColor> lang = f->ClientImage();
+  const TComboBox& cb = *f->CB_fo;
+  long innen = 0, aussen = 0;
+  for (int y = 0; y < kClientHeight; ++y)
+    for (int x = 0; x < kClientWidth; ++x) {
+      const bool feld = x >= cb.Left + 1 && x < cb.Left + cb.Width - 17 && y >= cb.Top + 1 && y < cb.Top + cb.Height - 1;
+      const std::size_t i = static_cast<std::size_t>(y) * kClientWidth + x;
+      (feld ? innen : aussen) += lang[i] != leer[i];
+    }
+  EXPECT_GT(innen, 0);
+  EXPECT_EQ(aussen, 0);
+}
+
 TEST(Png, FehlerWerdenGemeldet) {
   EXPECT_THROW(WritePng("/nonexistent-dir/x.png", 2, 1, {0, 0}), std::runtime_error);
-  EXPECT_THROW(WritePng(::testing::TempDir() + "/x.png", 2, 2, {0, 0}), std::runtime_error);
+  EXPECT_THROW(WritePng(test::PrivaterOrdner() + "/x.png", 2, 2, {0, 0}), std::runtime_error);
   int w, h;
   EXPECT_THROW(ReadPng("/nonexistent-dir/x.png", w, h), std::runtime_error);
-  const std::string notPng = ::testing::TempDir() + "/kein.png";
+  const std::string notPng = test::PrivaterOrdner() + "/kein.png";
   TTrace t;
   t.Add("kein Bild");
   t.WriteFile(notPng);
   EXPECT_THROW(ReadPng(notPng, w, h), std::runtime_error);
   // Colours keep their channels: $00BBGGRR in, $00BBGGRR out.
-  const std::string path = ::testing::TempDir() + "/farben.png";
+  const std::string path = test::PrivaterOrdner() + "/farben.png";
   std::vector<TColor> px = {0x0000FF, 0x00FF00, 0xFF0000, 0x123456};
   WritePng(path, 2, 2, px);
   EXPECT_EQ(ReadPng(path, w, h), px);

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real window given sizes other than its own, as a window manager's maximise button or a
+# dragged border would give them: the window asks only for its designed size; at any other size
+# the chart and the controls stay where they are, at their size, the rest of the client area
+# shows the window colour, the program runs on and its controls work; back at its size, the
+# window shows the picture it showed before.
+# Usage: fenster_groesse_test.sh HOLDEQ FENSTER_WERKZEUG (with DISPLAY set, e.g. under mit_xvfb.sh)
+set -euo pipefail
+holdeq=$1
+werkzeug=$2
+source "$(dirname "$0")/fenster_hilfe.sh"
+
+starten
+wie_headless start
+"$werkzeug" foto "$fenster" vorher.png
+
+hinweise=$(xprop -id "$fenster" WM_NORMAL_HINTS)
+grep -q "minimum size: 1007 by 705" <<<"$hinweise" || fehler "kleinste Größe nicht 1007 × 705: $hinweise"
+grep -q "maximum size: 1007 by 705" <<<"$hinweise" || fehler "größte Größe nicht 1007 × 705: $hinweise"
+echo "ok: feste Größe für den Fenstermanager"
+
+# Sets the size and waits until the X server has it; leaves the window's place in X and Y and the
+# part of it on the screen (only that can be photographed) in SW × SH.
+groesse() {
+  xdotool windowsize "$fenster" "$1" "$2"
+  local ende=$((SECONDS + frist))
+  until eval "$(xdotool getwindowgeometry --shell "$fenster")" && [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; do
+    [ "$SECONDS" -lt "$ende" ] || fehler "die Größe $1 × $2 kommt nicht an"
+    sleep 0.1
+  done
+  SW=$(( $1 < 1280 - X ? $1 : 1280 - X ))
+  SH=$(( $2 < 1024 - Y ? $2 : 1024 - Y ))
+}
+
+# True when the window, SW × SH, shows soll.png where that has pixels and the colour $1 elsewhere
+# (further arguments: rectangles left out).
+zeigt_erweitert() {
+  local soll=$1 rest=$2
+  shift 2
+  "$werkzeug" foto "$fenster" ist.png "$SW" "$SH" &&
+    "$werkzeug" vergleich ist.png "$soll" --rest "$rest" "$@" >vergleich.txt
+}
+
+for g in "3000 705" "1007 2000" "600 400" "1040 720"; do
+  groesse $g
+  bis zeigt_erweitert vorher.png '$00000000' || fehler "$g: $(cat vergleich.txt)"
+  laeuft_nicht && fehler "$g: das Programm ist beendet"
+  echo "ok: $g"
+done
+
+groesse 1007 705
+bis zeigt_erweitert vorher.png '$00000000' || fehler "zurück: $(cat vergleich.txt)"
+echo "ok: zurück auf 1007 × 705, das Bild wie vorher"
+
+# Larger again: the button is where it was and works; the margin takes the light window colour.
+groesse 1040 720
+xdotool mousemove --window "$fenster" 860 687 click 1
+"$holdeq" --headless click:B_invertieren --png soll_hell.png
+bis zeigt_erweitert soll_hell.png '$00FFFFFF' "${steuerelemente[@]}" || fehler "hell: $(cat vergleich.txt)"
+echo "ok: Invertieren im größeren Fenster"
+
+beenden

@@ -1,0 +1,67 @@
+# Shared part of the window tests (sourced): a private working folder, the program under test
+# started in it and found on screen, and waits polled with a deadline.
+# Expects: holdeq=PROGRAM werkzeug=FENSTER_WERKZEUG; sets arbeit, pid, fenster.
+arbeit=$(mktemp -d)
+pid=""
+aufraeumen() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+cd "$arbeit"
+
+# The seven controls at their run-time places: x,y,w,h.
+steuerelemente=(220,683,57,21 920,675,75,25 680,664,121,41 824,675,75,25 7,30,57,21 7,598,57,21 918,616,50,21)
+
+fehler() {
+  echo "FEHLER: $*" >&2
+  exit 1
+}
+
+# Runs a command until it succeeds, for at most `frist` seconds: a loaded machine (parallel
+# tests, sanitizers) may take long to draw, so the test waits for a state, never a fixed time.
+frist=60
+bis() {
+  local ende=$((SECONDS + frist))
+  until "$@"; do
+    [ "$SECONDS" -lt "$ende" ] || return 1
+    sleep 0.1
+  done
+}
+
+# True when the window shows, outside the controls, the picture soll_NAME.png.
+zeigt() {
+  "$werkzeug" foto "$fenster" "ist_$1.png" && "$werkzeug" vergleich "ist_$1.png" "soll_$1.png" "${steuerelemente[@]}" >vergleich.txt
+}
+
+# Waits until the window shows what the headless replay of the given actions shows.
+wie_headless() {
+  local name=$1
+  shift
+  "$holdeq" --headless "$@" --png "soll_$name.png"
+  bis zeigt "$name" || fehler "$name: $(cat vergleich.txt)"
+  echo "ok: $name"
+}
+
+laeuft_nicht() { ! kill -0 "$pid" 2>/dev/null; }
+
+# Starts the program and waits for its window; the pointer rests on it, since without a window
+# manager the keyboard goes where the pointer is.
+starten() {
+  "$holdeq" &
+  pid=$!
+  fenster=$(timeout "$frist" xdotool search --sync --onlyvisible --name 'holdeq' | head -1)
+  [ -n "$fenster" ] || fehler "kein Fenster"
+  xdotool mousemove --sync --window "$fenster" 500 300
+}
+
+# Presses "Beenden" and expects the process to end with status 0.
+beenden() {
+  xdotool mousemove --window "$fenster" 955 687 click 1
+  bis laeuft_nicht || fehler "Beenden: das Programm läuft nach $frist s noch"
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fehler "Beenden: Status $status"
+  echo "ok: Beenden, Status 0"
+}
