@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "app/version.h"
 #include "platform/forms.h"
 
 namespace holdeq {
@@ -20,7 +21,7 @@ inline const std::array<std::string, 3> kItemsFo = {" 1.000", " 0.500", " 0.250"
 
 // Title line of the window: title, version tag and date of issue, set apart by runs of blanks.
 inline const std::string kTitel =
-    "Entzerrung der Sample-and-Hold-Verzerrung          holdeq 1.0          16.12.2026";
+    std::string("Entzerrung der Sample-and-Hold-Verzerrung          holdeq ") + kVersion + "          " + kAusgabedatum;
 
 class TForm1 : public TForm {
  public:

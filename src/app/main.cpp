@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/hilfe.h"
 #include "app/replay.h"
 #include "app/state.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 const char* const kAufruf =
     "erlaubt: holdeq  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
-    "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE]";
+    "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE]  |  holdeq --version  |  holdeq --help";
 
 int Fenster() {
   using namespace holdeq;
@@ -40,6 +41,7 @@ int Fenster() {
 int main(int argc, char** argv) {
   std::vector<std::string> argumente(argv + 1, argv + argc);
   if (argumente.empty()) return Fenster();
+  if (auto status = holdeq::Auskunft(argumente, std::cout, std::cerr)) return *status;
   if (argumente[0] != "--headless") {
     std::cerr << "holdeq: unbekanntes Argument \"" << argumente[0] << "\"; " << kAufruf << "\n";
     return 2;
