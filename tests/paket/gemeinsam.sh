@@ -1,5 +1,5 @@
 # Shared by the shell tests of this folder (sourced): a private work folder that is removed at
-# exit, the failure exit, and the options the program must document.
+# exit, the failure exit, and what the program and the installation must contain.
 set -euo pipefail
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
@@ -20,3 +20,11 @@ optionen() {
   printf '%s\n' "${meldung//, /$'\n'}" --headless --version --help
 }
 
+# Every file of the installation below PREFIX (e.g. "" or "usr/"), sorted, for the application id ID.
+erwartete_dateien() {
+  local id=$1 p=$2
+  printf '%s\n' "${p}bin/holdeq" "${p}share/applications/$id.desktop" "${p}share/doc/holdeq/README.md" \
+    "${p}share/doc/holdeq/docs/holdeq-fenster.png" "${p}share/icons/hicolor/256x256/apps/$id.png" \
+    "${p}share/icons/hicolor/48x48/apps/$id.png" "${p}share/icons/hicolor/scalable/apps/$id.svg" \
+    "${p}share/man/man1/holdeq.1" "${p}share/metainfo/$id.metainfo.xml" | LC_ALL=C sort
+}
