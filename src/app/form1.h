@@ -3,13 +3,14 @@
 #pragma once
 #include <string>
 
+#include "app/version.h"
 #include "platform/forms.h"
 
 namespace holdeq {
 
 // Title line of the window: title, version tag and date of issue, set apart by runs of blanks.
 inline const std::string kTitel =
-    "Entzerrung der Sample-and-Hold-Verzerrung          holdeq 1.0          16.12.2026";
+    std::string("Entzerrung der Sample-and-Hold-Verzerrung          holdeq ") + kVersion + "          " + kAusgabedatum;
 
 class TForm1 : public TForm {
  public:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/hilfe.h"
 #include "app/replay.h"
 #include "app/state.h"
 #include "platform/font.h"
@@ -16,7 +17,7 @@ namespace {
 
 const char* const kAufruf =
     "erlaubt: holdeq  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
-    "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE]";
+    "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE]  |  holdeq --version  |  holdeq --help";
 
 // Every number on screen is text in the window font: without it nothing runs.
 bool SchriftVorhanden() {
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> argumente(argv + 1, argv + argc);
   if (argumente.empty()) return SchriftVorhanden() ? Fenster() : 1;
+  if (auto status = holdeq::Auskunft(argumente, std::cout, std::cerr)) return *status;
   if (argumente[0] != "--headless") {
     std::cerr << "holdeq: unbekanntes Argument " << holdeq::Quoted(argumente[0]) << "; " << kAufruf << "\n";
     return 2;

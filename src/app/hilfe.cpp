@@ -1,0 +1,58 @@
+#include "app/hilfe.h"
+
+#include <ostream>
+
+#include "app/version.h"
+
+namespace holdeq {
+
+std::string Versionszeile() { return std::string("holdeq ") + kVersion + "\n"; }
+
+std::string Hilfetext() {
+  return "Aufruf: holdeq\n"
+         "        holdeq --headless [AKTION ...] [--report] [--trace FILE] [--png FILE]\n"
+         "        holdeq --version | --help\n"
+         "\n"
+         "Ohne Argumente öffnet holdeq das Fenster: Entwurf eines Entzerrers 1. oder 2. Ordnung für\n"
+         "den Amplitudenabfall eines Sample-and-Hold-D/A-Umsetzers, mit den Kurven |G_SH|, |G_entz|\n"
+         "und |G_ges| über f/f_s. Jede Änderung an einem Steuerelement entwirft und zeichnet neu.\n"
+         "\n"
+         "Optionen:\n"
+         "  --headless            spielt den Start und die Aktionen ohne Fenster nach, in der\n"
+         "                        gegebenen Reihenfolge; steht vor den Aktionen und Optionen unten\n"
+         "  --report              gibt den Zustand als Zeilen „Name = Wert“ aus\n"
+         "  --trace FILE          schreibt jeden Zeichenaufruf ab Programmstart in FILE, einen je Zeile\n"
+         "  --png FILE            schreibt die Client-Fläche nach der letzten Aktion als PNG in FILE\n"
+         "  --version             gibt die Version aus\n"
+         "  --help                gibt diese Hilfe aus\n"
+         "\n"
+         "Aktionen (nach --headless):\n"
+         "  select:CONTROL:INDEX  wählt Eintrag INDEX (ab 0) von CB_fmax, RG_Ordnung, cb_max, cb_min\n"
+         "                        oder CB_fo\n"
+         "  click:B_invertieren   drückt „Invertieren“: dunkles oder helles Farbschema\n"
+         "  click:Button1         drückt „Beenden“: der Lauf endet, spätere Aktionen laufen nicht\n"
+         "  type:CB_fo:TEXT       tippt TEXT Zeichen für Zeichen, mit Ergänzung, in das Feld des\n"
+         "                        Frequenzbereichs\n"
+         "\n"
+         "Exit-Status:\n"
+         "  0  Erfolg\n"
+         "  1  kein Bildschirm oder keine Schrift gefunden\n"
+         "  2  ein Argument wurde abgewiesen: eine Zeile auf stderr, nichts läuft, keine Datei entsteht\n"
+         "  3  Fehler während des Laufs: ein Neuzeichnen endete mit einem Fehler (der Bericht wird\n"
+         "     trotzdem ausgegeben)\n"
+         "\n"
+         "Mehr dazu: man holdeq\n";
+}
+
+std::optional<int> Auskunft(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
+  if (argumente.empty() || (argumente[0] != "--version" && argumente[0] != "--help")) return std::nullopt;
+  if (argumente.size() > 1) {
+    fehler << "holdeq: " << argumente[0] << " steht allein, nicht mit \"" << argumente[1]
+           << "\" (erlaubt: holdeq " << argumente[0] << ")\n";
+    return 2;
+  }
+  aus << (argumente[0] == "--version" ? Versionszeile() : Hilfetext());
+  return 0;
+}
+
+}  // namespace holdeq
