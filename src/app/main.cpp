@@ -9,6 +9,7 @@
 #include "app/form1.h"
 #include "app/hilfe.h"
 #include "app/replay.h"
+#include "app/version.h"
 #include "app/state.h"
 #include "platform/font.h"
 #include "platform/zitat.h"
@@ -33,6 +34,7 @@ bool SchriftVorhanden() {
 int Fenster() {
   using namespace holdeq;
   try {
+    Application->Fensterklasse = kAnwendungsKennung;
     Application->Initialize(TBackendKind::Fltk);
   } catch (const std::exception& e) {
     std::cerr << "holdeq: kein Bildschirm erreichbar (" << e.what()

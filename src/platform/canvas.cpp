@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/font.h"
+#include "platform/utf8.h"
 
 namespace holdeq {
 

@@ -71,16 +71,10 @@ void DrawRadioGroup(TCanvas& c, const TRadioGroup& rg) {
   c.Font.Color = rg.Font.Color;
   c.TextOut(rg.Left + 8, rg.Top, rg.Caption);
 
-  int n = static_cast<int>(rg.Items.size());
-  if (n == 0) return;
-  int cols = std::max(rg.Columns, 1);
-  int rows = (n + cols - 1) / cols;
-  int top = rg.Top + lh, height = rg.Height - lh - 2;
-  int colWidth = (rg.Width - 16) / cols;
+  const int n = static_cast<int>(rg.Items.size());
   for (int i = 0; i < n; ++i) {
-    int col = i / rows, row = i % rows;  // filled column by column
-    int x = rg.Left + 8 + col * colWidth;
-    int cy = top + (2 * row + 1) * height / (2 * rows);
+    const TRadioGroup::TPlatz platz = rg.Platz(i, lh);
+    const int x = platz.x, cy = platz.mitte;
     for (int dy = -6; dy <= 6; ++dy)
       for (int dx = -6; dx <= 6; ++dx) {
         double r = std::sqrt(static_cast<double>(dx * dx + dy * dy));

@@ -45,7 +45,4 @@ class TWindowFont {
   std::unordered_map<char32_t, TGlyph> others_;  // references stay valid as it grows
 };
 
-// UTF-8 to code points; a malformed byte becomes U+FFFD.
-std::u32string DecodeUtf8(const std::string& s);
-
 }  // namespace holdeq

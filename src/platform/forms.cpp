@@ -3,29 +3,11 @@
 #include <algorithm>
 
 #include "platform/backend.h"
+#include "platform/utf8.h"
 
 namespace holdeq {
 
 namespace {
-
-// Length of the last UTF-8 character of a non-empty string.
-std::size_t LastCharLength(const std::string& s) {
-  std::size_t n = 1;
-  while (n < s.size() && (static_cast<unsigned char>(s[s.size() - n]) & 0xC0) == 0x80) ++n;
-  return n;
-}
-
-// Splits UTF-8 text into its characters (a stray continuation byte stays with its lead).
-std::vector<std::string> Characters(const std::string& s) {
-  std::vector<std::string> out;
-  for (unsigned char c : s) {
-    if (out.empty() || (c & 0xC0) != 0x80)
-      out.emplace_back(1, static_cast<char>(c));
-    else
-      out.back() += static_cast<char>(c);
-  }
-  return out;
-}
 
 // A selection from code must name an item, or -1 for none.
 void PruefeIndex(int i, std::size_t items) {
@@ -93,7 +75,7 @@ void TComboBox::UserStep(int delta) {
 
 void TComboBox::UserType(const std::string& text) {
   if (Style != TComboBoxStyle::csDropDown) return;
-  for (const std::string& ch : Characters(text)) {
+  for (const std::string& ch : Utf8Characters(text)) {
     typed_ += ch;
     auto it = std::find_if(Items.begin(), Items.end(),
                            [&](const std::string& item) { return item.compare(0, typed_.size(), typed_) == 0; });
@@ -112,7 +94,7 @@ void TComboBox::UserBackspace() {
   if (!typed_.empty() && text_ != typed_) {
     text_ = typed_;  // the selected completed tail goes first
   } else if (!text_.empty()) {
-    text_.erase(text_.size() - LastCharLength(text_));
+    text_.erase(text_.size() - Utf8Characters(text_).back().size());
     typed_ = text_;
   }
 }
@@ -122,6 +104,15 @@ void TComboBox::UserBackspace() {
 void TRadioGroup::SetItemIndex(int i) {
   PruefeIndex(i, Items.size());
   itemIndex_ = i;
+}
+
+TRadioGroup::TPlatz TRadioGroup::Platz(int i, int zeilenhoehe) const {
+  const int n = static_cast<int>(Items.size());
+  const int cols = std::max(Columns, 1), rows = std::max((n + cols - 1) / cols, 1);
+  const int top = Top + zeilenhoehe, height = Height - zeilenhoehe - 2, colWidth = (Width - 16) / cols;
+  const int col = i / rows, row = i % rows;
+  return {Left + 8 + col * colWidth, top + row * height / rows, colWidth, height / rows,
+          top + (2 * row + 1) * height / (2 * rows)};
 }
 
 void TRadioGroup::UserSelect(int index) {

@@ -95,6 +95,13 @@ class TRadioGroup : public TControl {
   std::vector<std::string> Items;
   int Columns = 1;  // buttons fill the columns one after the other, top to bottom
   int ItemIndex() const { return itemIndex_; }
+
+  // Where button i sits below a caption line `zeilenhoehe` pixels high: its box in client pixels
+  // and the y of its ring's centre. The window and the headless picture both place it so.
+  struct TPlatz {
+    int x, y, w, h, mitte;
+  };
+  TPlatz Platz(int i, int zeilenhoehe) const;
   void SetItemIndex(int i);  // from code; fires nothing; outside -1..Items-1 throws std::out_of_range
   // The user selects a button: fires OnClick only when it is not the one already selected.
   void UserSelect(int index);
@@ -177,6 +184,9 @@ class TApplication {
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
+  // The class the window manager knows the windows by (X11 WM_CLASS), so that the desktop ties
+  // them to the program's menu entry and icon; set before Initialize. Empty: the toolkit's own.
+  std::string Fensterklasse;
   // Chooses the backend; the FLTK one needs a display and throws std::runtime_error without one.
   // Fills Screen with the real screen size (headless: 1920 × 1080 unless Screen was set before).
   // Ends what an earlier Initialize left (Finish) and clears Errors().

@@ -18,6 +18,10 @@ hinweise=$(xprop -id "$fenster" WM_NORMAL_HINTS)
 grep -q "minimum size: 1007 by 705" <<<"$hinweise" || fehler "kleinste Größe nicht 1007 × 705: $hinweise"
 grep -q "maximum size: 1007 by 705" <<<"$hinweise" || fehler "größte Größe nicht 1007 × 705: $hinweise"
 echo "ok: feste Größe für den Fenstermanager"
+# The window class ties the window to the menu entry (StartupWMClass) and its icon.
+klasse=$(xprop -id "$fenster" WM_CLASS)
+grep -q '"io.github.holdeq.holdeq"' <<<"$klasse" || fehler "Fensterklasse nicht die Anwendungskennung: $klasse"
+echo "ok: Fensterklasse"
 
 # Sets the size and waits until the X server has it; leaves the window's place in X and Y and the
 # part of it on the screen (only that can be photographed) in SW × SH.

@@ -13,6 +13,7 @@
 #include "support/privater_ordner.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
+#include "platform/utf8.h"
 #include "platform/format.h"
 
 namespace holdeq {

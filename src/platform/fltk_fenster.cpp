@@ -1,0 +1,106 @@
+// One form as an FLTK window: the canvas view below, the controls' widgets above.
+#include "platform/fltk_fenster.h"
+
+#include <algorithm>
+
+#include "platform/rgb.h"
+
+namespace holdeq::fltk {
+
+// The bottom layer: shows the canvas buffer, takes no events.
+class TCanvasView : public Fl_Widget {
+ public:
+  TCanvasView(TForm& form)
+      : Fl_Widget(0, 0, form.Canvas->Width(), form.Canvas->Height()), form_(form) {
+    clear_visible_focus();
+  }
+  void draw() override {
+    // The buffer's own size, whatever size the widget has been given.
+    const TCanvas& c = *form_.Canvas;
+    ToRgb(c.Pixels(), rgb_);
+    fl_draw_image(rgb_.data(), x(), y(), c.Width(), c.Height(), 3, 0);
+  }
+  int handle(int) override { return 0; }
+
+ private:
+  TForm& form_;
+  std::vector<uchar> rgb_;
+};
+
+TFormWindow::TFormWindow(TForm& form)
+    : Fl_Double_Window(std::max(form.ClientWidth(), 1), std::max(form.ClientHeight(), 1)), form_(form) {
+  box(FL_FLAT_BOX);
+  canvas_ = new TCanvasView(form);
+  end();
+  resizable(nullptr);
+  size_range(w(), h(), w(), h());
+  callback([](Fl_Widget* w, void*) {
+    auto* win = static_cast<TFormWindow*>(static_cast<Fl_Double_Window*>(w));
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;  // Escape closes nothing
+    win->form_.Close();
+  });
+}
+
+void TFormWindow::Update() {
+  // Controls made after the window get their widgets now, in tab order.
+  std::vector<TControl*> missing;
+  for (TControl* c : form_.Controls())
+    if (!views_.count(c)) missing.push_back(c);
+  if (!missing.empty()) AddViews(missing);
+  for (auto it = views_.begin(); it != views_.end();) {
+    auto& list = form_.Controls();
+    if (std::find(list.begin(), list.end(), it->first) == list.end()) {
+      Fl_Widget* w = it->second->Widget();
+      remove(w);
+      Fl::delete_widget(w);
+      it = views_.erase(it);
+    } else {
+      it->second->Update();
+      ++it;
+    }
+  }
+  color(ToFl(form_.Color));
+  if (caption_ != form_.Caption) {
+    caption_ = form_.Caption;
+    copy_label(caption_.c_str());
+  }
+  int cw = std::max(form_.ClientWidth(), 1), ch = std::max(form_.ClientHeight(), 1);
+  int cx = form_.Left + 8, cy = form_.Top + 27;  // client origin inside the assumed frame
+  if (cw != placedW_ || ch != placedH_ || cx != placedX_ || cy != placedY_) {
+    size_range(cw, ch, cw, ch);
+    resize(cx, cy, cw, ch);
+    placedW_ = cw, placedH_ = ch, placedX_ = cx, placedY_ = cy;
+  }
+  redraw();
+}
+
+void TFormWindow::Focus() {
+  if (TControl* c = form_.ActiveControl) {
+    auto it = views_.find(c);
+    if (it != views_.end()) it->second->FocusWidget()->take_focus();
+  }
+}
+
+void TFormWindow::AddViews(std::vector<TControl*> list) {
+  std::stable_sort(list.begin(), list.end(), [](TControl* a, TControl* b) { return a->TabOrder < b->TabOrder; });
+  begin();
+  for (TControl* c : list)
+    if (TView* view = MakeView(*c)) views_[c] = view;
+  end();
+  // Tab order is child order: rebuild it with all controls sorted.
+  std::vector<std::pair<TControl*, TView*>> all(views_.begin(), views_.end());
+  std::stable_sort(all.begin(), all.end(), [&](const auto& a, const auto& b) {
+    return a.first->TabOrder < b.first->TabOrder;
+  });
+  for (auto& [c, v] : all) {
+    remove(v->Widget());
+    add(v->Widget());
+  }
+}
+
+void AfterEvent(Fl_Widget* w) {
+  // A widget finds its window through FLTK's parent chain; every top-level window here is a form's.
+  if (auto* fenster = dynamic_cast<TFormWindow*>(w->top_window())) fenster->Update();
+}
+
+}  // namespace holdeq::fltk

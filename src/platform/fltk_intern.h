@@ -1,0 +1,48 @@
+// What the FLTK files of the window layer share: the controls' font, the colour conversion, the
+// interface of a widget that shows one control, and the way back from a widget to its window.
+#pragma once
+#include <FL/Fl.H>
+#include <FL/Fl_Widget.H>
+#include <FL/fl_draw.H>
+
+#include <memory>
+
+#include "platform/forms.h"
+
+namespace holdeq::fltk {
+
+inline constexpr int kFontSize = 11;
+inline constexpr Fl_Font kFont = FL_FREE_FONT;  // the window font's family, set up by the backend
+
+// Grey of the frames of combo boxes and radio groups.
+inline const Fl_Color kFrameColor = fl_rgb_color(0x80, 0x80, 0x80);
+
+// $00BBGGRR as an FLTK colour.
+Fl_Color ToFl(TColor c);
+
+// Moves and sizes widget `w` to control `c`'s rectangle (client pixels) when it differs.
+inline void Place(Fl_Widget* w, const TControl& c) {
+  if (w->x() != c.Left || w->y() != c.Top || w->w() != c.Width || w->h() != c.Height)
+    w->resize(c.Left, c.Top, c.Width, c.Height);
+}
+
+// Common part of the widgets that show one control.
+class TView {
+ public:
+  virtual ~TView() = default;
+  virtual Fl_Widget* Widget() = 0;
+  virtual Fl_Widget* FocusWidget() { return Widget(); }
+  // Takes over the control's fields: position, items, colours, selection, text.
+  virtual void Update() = 0;
+};
+
+// The widget that shows control `c`, made inside the current group (which owns it), or nullptr
+// for a kind of control without one.
+TView* MakeView(TControl& c);
+// The same for a combo box: the drop-down list or the editable box.
+TView* MakeComboView(TComboBox& cb);
+
+// After a user action on widget `w`: the window it sits in takes over the form's state again.
+void AfterEvent(Fl_Widget* w);
+
+}  // namespace holdeq::fltk

@@ -1,0 +1,147 @@
+// The widgets of the radio group and the push button, and the choice of widget for a control.
+// Each forwards a user action to its control's User* member, then its window takes over the form.
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Round_Button.H>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/fltk_intern.h"
+
+namespace holdeq::fltk {
+
+namespace {
+
+// A round button drawn in the group's colours: ring and dot in the text colour.
+class TRadioButton : public Fl_Round_Button {
+ public:
+  explicit TRadioButton(const TRadioGroup::TPlatz& p)
+      : Fl_Round_Button(p.x, p.y, p.w, p.h), mitte_(p.mitte - p.y) {}
+  void draw() override {
+    fl_color(color());
+    fl_rectf(x(), y(), w(), h());
+    int cy = y() + mitte_;
+    fl_color(labelcolor());
+    fl_arc(x(), cy - 6, 13, 13, 0, 360);
+    if (value()) fl_pie(x() + 3, cy - 3, 7, 7, 0, 360);
+    fl_font(labelfont(), labelsize());
+    fl_draw(label(), x() + 16, cy + (fl_height() / 2) - fl_descent());
+    if (Fl::focus() == this) draw_focus(FL_FLAT_BOX, x() + 14, y() + 1, w() - 15, h() - 2);
+  }
+
+ private:
+  int mitte_;  // the ring's centre below the top of the box
+};
+
+// Radio group: a frame with its caption and round buttons in columns.
+class TRadioView : public Fl_Group, public TView {
+ public:
+  explicit TRadioView(TRadioGroup& rg) : Fl_Group(rg.Left, rg.Top, rg.Width, rg.Height), rg_(rg) {
+    end();
+    labelsize(kFontSize);
+    labelfont(kFont);
+  }
+  Fl_Widget* Widget() override { return this; }
+  Fl_Widget* FocusWidget() override {
+    for (int i = 0; i < children(); ++i)
+      if (static_cast<Fl_Button*>(child(i))->value()) return child(i);
+    return children() ? child(0) : this;
+  }
+  void draw() override {
+    fl_font(kFont, kFontSize);
+    int lh = fl_height();
+    fl_color(color());
+    fl_rectf(x(), y(), w(), h());
+    fl_color(kFrameColor);
+    fl_rect(x(), y() + lh / 2, w(), h() - lh / 2);
+    int tw = static_cast<int>(fl_width(rg_.Caption.c_str()));
+    fl_color(color());
+    fl_rectf(x() + 8, y(), tw, lh);
+    fl_color(ToFl(rg_.Font.Color));
+    fl_draw(rg_.Caption.c_str(), x() + 8, y() + lh - fl_descent());
+    draw_children();
+  }
+  void Update() override {
+    Place(this, rg_);
+    int n = static_cast<int>(rg_.Items.size());
+    if (items_ != rg_.Items || columns_ != rg_.Columns) {
+      items_ = rg_.Items;
+      columns_ = rg_.Columns;
+      clear();
+      begin();
+      fl_font(kFont, kFontSize);
+      for (int i = 0; i < n; ++i) {
+        auto* b = new TRadioButton(rg_.Platz(i, fl_height()));
+        b->type(FL_RADIO_BUTTON);
+        b->copy_label(items_[static_cast<std::size_t>(i)].c_str());
+        b->labelsize(kFontSize);
+        b->labelfont(kFont);
+        b->callback([](Fl_Widget* w, void* data) {
+          auto* view = static_cast<TRadioView*>(w->parent());
+          view->rg_.UserSelect(static_cast<int>(reinterpret_cast<std::intptr_t>(data)));
+          AfterEvent(view);
+        }, reinterpret_cast<void*>(static_cast<std::intptr_t>(i)));
+      }
+      end();
+    }
+    color(ToFl(rg_.Color));
+    for (int i = 0; i < children(); ++i) {
+      auto* b = static_cast<TRadioButton*>(child(i));
+      b->color(ToFl(rg_.Color));
+      b->labelcolor(ToFl(rg_.Font.Color));
+      b->selection_color(ToFl(rg_.Font.Color));
+      b->value(i == rg_.ItemIndex() ? 1 : 0);
+    }
+    redraw();
+  }
+
+ private:
+  TRadioGroup& rg_;
+  std::vector<std::string> items_;
+  int columns_ = -1;
+};
+
+class TButtonView : public Fl_Button, public TView {
+ public:
+  explicit TButtonView(TButton& b) : Fl_Button(b.Left, b.Top, b.Width, b.Height), b_(b) {
+    labelsize(kFontSize);
+    labelfont(kFont);
+    callback([](Fl_Widget* w, void*) {
+      auto* self = static_cast<TButtonView*>(static_cast<Fl_Button*>(w));
+      self->b_.UserClick();
+      AfterEvent(self);
+    });
+  }
+  Fl_Widget* Widget() override { return this; }
+  void Update() override {
+    Place(this, b_);
+    if (caption_ != b_.Caption) {
+      caption_ = b_.Caption;
+      copy_label(caption_.c_str());
+    }
+    redraw();
+  }
+
+ private:
+  TButton& b_;
+  std::string caption_;
+};
+
+}  // namespace
+
+Fl_Color ToFl(TColor c) {
+  return fl_rgb_color(static_cast<uchar>(c & 0xFF), static_cast<uchar>((c >> 8) & 0xFF),
+                      static_cast<uchar>((c >> 16) & 0xFF));
+}
+
+TView* MakeView(TControl& c) {
+  // The group that is current owns the widget; the view is the same object.
+  if (auto* cb = dynamic_cast<TComboBox*>(&c)) return MakeComboView(*cb);
+  if (auto* rg = dynamic_cast<TRadioGroup*>(&c)) return new TRadioView(*rg);
+  if (auto* b = dynamic_cast<TButton*>(&c)) return new TButtonView(*b);
+  return nullptr;
+}
+
+}  // namespace holdeq::fltk
