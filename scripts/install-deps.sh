@@ -9,6 +9,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils
   locales
+  ngspice
 )
 missing=()
 for p in "${packages[@]}"; do
