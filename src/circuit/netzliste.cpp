@@ -10,7 +10,7 @@ namespace {
 
 class Deck {
  public:
-  Deck(const Schaltung& s) : s_(s) {}
+  explicit Deck(const Schaltung& s) : s_(s) {}
   void Zeile(const std::string& z) { text_ += z + "\n"; }
   // "<name> <node1> <node2> <value>" for the part called name.
   void Teil(const char* name, const std::string& k1, const std::string& k2) {
