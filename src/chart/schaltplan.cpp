@@ -11,6 +11,32 @@ namespace holdeq {
 
 namespace {
 
+// The input terminal at (1, 6) and the line to (ende, 6): with the divider, Ra centred at ra and
+// Rb from the node at x = knoten to ground.
+void Eingang(Schaltzeichner& p, const Schaltung& s, double ra, double knoten, double ende) {
+  p.Anschluss(1, 6, "in", true);
+  if (!s.teiler) {
+    p.Draht({{1, 6}, {ende, 6}});
+    return;
+  }
+  p.Draht({{1, 6}, {ra - 1.5, 6}});
+  p.WiderstandH(ra, 6, "Ra");
+  p.Draht({{ra + 1.5, 6}, {ende, 6}});
+  p.Knoten(knoten, 6);
+  p.Draht({{knoten, 6}, {knoten, 8}});
+  p.WiderstandV(knoten, 9.5, "Rb");
+  p.Draht({{knoten, 11}, {knoten, 12.5}});
+  p.Masse(knoten, 12.5);
+}
+
+// A capacitor centred at (x, mitte), wired up to (x, von) and down to ground.
+void KondensatorNachMasse(Schaltzeichner& p, double x, double von, double mitte, const char* name, bool links = false) {
+  p.Draht({{x, von}, {x, mitte - 0.25}});
+  p.KondensatorV(x, mitte, name, links);
+  p.Draht({{x, mitte + 0.25}, {x, mitte + 2}});
+  p.Masse(x, mitte + 2);
+}
+
 // The gain stage U2 (K = 1 + R4/R3): input at (x, 7.5) from the filter's output.
 void Verstaerker(Schaltzeichner& p, double x) {
   p.Draht({{x, 7.5}, {x + 3, 7.5}});
@@ -30,19 +56,7 @@ void Verstaerker(Schaltzeichner& p, double x) {
 
 // Order 1: non-inverting stage, R2 feedback, R1 and C1 from the inverting input to ground.
 void Vorhalt(Schaltzeichner& p, const Schaltung& s) {
-  p.Anschluss(1, 6, "in", true);
-  if (s.teiler) {
-    p.Draht({{1, 6}, {3.5, 6}});
-    p.WiderstandH(5, 6, "Ra");
-    p.Draht({{6.5, 6}, {14, 6}});
-    p.Knoten(9, 6);
-    p.Draht({{9, 6}, {9, 8}});
-    p.WiderstandV(9, 9.5, "Rb");
-    p.Draht({{9, 11}, {9, 12.5}});
-    p.Masse(9, 12.5);
-  } else {
-    p.Draht({{1, 6}, {14, 6}});
-  }
+  Eingang(p, s, 5, 9, 14);
   p.OpAmp(15, 7.5, true, "U1");
   p.Draht({{14, 9}, {14, 12}, {17, 12}});
   p.Knoten(14, 12);
@@ -52,14 +66,8 @@ void Vorhalt(Schaltzeichner& p, const Schaltung& s) {
   if (r1) {
     p.Draht({{14, 12}, {14, 13.5}});
     p.WiderstandV(14, 15, "R1");
-    p.Draht({{14, 16.5}, {14, 18.25}});
-  } else {
-    p.Draht({{14, 12}, {14, 14.75}});
   }
-  const double c1 = r1 ? 18.5 : 15;
-  p.KondensatorV(14, c1, "C1");
-  p.Draht({{14, c1 + 0.25}, {14, c1 + 1.5}});
-  p.Masse(14, c1 + 1.5);
+  KondensatorNachMasse(p, 14, r1 ? 16.5 : 12, r1 ? 18.5 : 15, "C1");
   p.Draht({{20, 7.5}, {s.verstaerker ? 24.0 : 26.0, 7.5}});
   p.Knoten(23, 7.5);
   if (s.verstaerker) Verstaerker(p, 24);
@@ -68,29 +76,14 @@ void Vorhalt(Schaltzeichner& p, const Schaltung& s) {
 
 // Unity-gain Sallen-Key: R1, R2 in the signal path, C1 from their junction to the output, C2 to ground.
 void SallenKey(Schaltzeichner& p, const Schaltung& s) {
-  p.Anschluss(1, 6, "in", true);
-  if (s.teiler) {
-    p.Draht({{1, 6}, {3, 6}});
-    p.WiderstandH(4.5, 6, "Ra");
-    p.Draht({{6, 6}, {9, 6}});
-    p.Knoten(7.5, 6);
-    p.Draht({{7.5, 6}, {7.5, 8}});
-    p.WiderstandV(7.5, 9.5, "Rb");
-    p.Draht({{7.5, 11}, {7.5, 12.5}});
-    p.Masse(7.5, 12.5);
-  } else {
-    p.Draht({{1, 6}, {9, 6}});
-  }
+  Eingang(p, s, 4.5, 7.5, 9);
   p.WiderstandH(10.5, 6, "R1");
   p.Draht({{12, 6}, {15.5, 6}});
   p.WiderstandH(17, 6, "R2");
   p.Draht({{18.5, 6}, {22, 6}});
   p.Knoten(14, 6);
   p.Knoten(20.5, 6);
-  p.Draht({{20.5, 6}, {20.5, 8.75}});
-  p.KondensatorV(20.5, 9, "C2", true);
-  p.Draht({{20.5, 9.25}, {20.5, 11}});
-  p.Masse(20.5, 11);
+  KondensatorNachMasse(p, 20.5, 6, 9, "C2", true);
   p.Draht({{14, 6}, {14, 2}, {21.75, 2}});
   p.KondensatorH(22, 2, "C1");
   p.Draht({{22.25, 2}, {30, 2}, {30, 12.5}, {22, 12.5}, {22, 9}});
@@ -112,10 +105,7 @@ void Mehrfachgegenkopplung(Schaltzeichner& p) {
   p.Draht({{14.5, 7}, {18, 7}});
   p.Knoten(9, 7);
   p.Knoten(17, 7);
-  p.Draht({{9, 7}, {9, 9.75}});
-  p.KondensatorV(9, 10, "C1");
-  p.Draht({{9, 10.25}, {9, 12}});
-  p.Masse(9, 12);
+  KondensatorNachMasse(p, 9, 7, 10, "C1");
   p.OpAmp(19, 8.5, false, "U1");
   p.Draht({{18, 10}, {18, 12}});
   p.Masse(18, 12);
