@@ -13,8 +13,10 @@ void Schaltung_(benchmark::State& state, int ordnung, Topologie t) {
   SchaltungsAufgabe A;
   A.ordnung = ordnung;
   A.topologie = t;
-  if (ordnung == 1) A.K = 0.9734375L, A.a = 2.382421875L, A.b = -0.00625L;
-  else A.K = 1.0001953125L, A.a = 0.6705078125L, A.b = 1.83017578125L;
+  if (ordnung == 1)
+    A.K = 0.9734375L, A.a = 2.382421875L, A.b = -0.00625L;
+  else
+    A.K = 1.0001953125L, A.a = 0.6705078125L, A.b = 1.83017578125L;
   for (auto _ : state) {
     const Schaltung s = SchaltungEntwerfen(A);
     benchmark::DoNotOptimize(s.mc_p95_db);

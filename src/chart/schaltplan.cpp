@@ -70,8 +70,10 @@ void Vorhalt(Schaltzeichner& p, const Schaltung& s) {
   KondensatorNachMasse(p, 14, r1 ? 16.5 : 12, r1 ? 18.5 : 15, "C1");
   p.Draht({{20, 7.5}, {s.verstaerker ? 24.0 : 26.0, 7.5}});
   p.Knoten(23, 7.5);
-  if (s.verstaerker) Verstaerker(p, 24);
-  else p.Anschluss(26, 7.5, "out", false);
+  if (s.verstaerker)
+    Verstaerker(p, 24);
+  else
+    p.Anschluss(26, 7.5, "out", false);
 }
 
 // Unity-gain Sallen-Key: R1, R2 in the signal path, C1 from their junction to the output, C2 to ground.
@@ -90,8 +92,10 @@ void SallenKey(Schaltzeichner& p, const Schaltung& s) {
   p.OpAmp(23, 7.5, true, "U1");
   p.Draht({{28, 7.5}, {s.verstaerker ? 31.0 : 33.0, 7.5}});
   p.Knoten(30, 7.5);
-  if (s.verstaerker) Verstaerker(p, 31);
-  else p.Anschluss(33, 7.5, "out", false);
+  if (s.verstaerker)
+    Verstaerker(p, 31);
+  else
+    p.Anschluss(33, 7.5, "out", false);
 }
 
 // Multiple feedback: R1 to node A, R3 to the inverting input, C1 at A to ground, R2 from A and
@@ -142,8 +146,7 @@ void Hinweise(Schaltzeichner& p, TCanvas& c, const Schaltung& s, int x, int y, i
 
 }  // namespace
 
-void Schaltplan(TCanvas& c, const Schaltung& s, int x, int y, int breite, int hoehe, TColor linie,
-                TColor hintergrund) {
+void Schaltplan(TCanvas& c, const Schaltung& s, int x, int y, int breite, int hoehe, TColor linie, TColor hintergrund) {
   c.Pen.Style = TPenStyle::psSolid;
   c.Pen.Width = 1;
   c.Pen.Color = hintergrund;
@@ -160,8 +163,10 @@ void Schaltplan(TCanvas& c, const Schaltung& s, int x, int y, int breite, int ho
     if (s.topologie == Topologie::mfb) g[1] = -0.8, g[2] = 31.5, g[3] = 13.5;
     if (s.verstaerker) g[2] += 12.5, g[3] = std::max(g[3], 21.5);
     const int u = std::clamp(static_cast<int>(std::min(breite / (g[2] - g[0]), hoehe / (g[3] - g[1]))), 4, 24);
-    const int ox = x + (breite - static_cast<int>(std::lround((g[2] - g[0]) * u))) / 2 - static_cast<int>(std::lround(g[0] * u));
-    const int oy = y + (hoehe - static_cast<int>(std::lround((g[3] - g[1]) * u))) / 2 - static_cast<int>(std::lround(g[1] * u));
+    const int ox =
+        x + (breite - static_cast<int>(std::lround((g[2] - g[0]) * u))) / 2 - static_cast<int>(std::lround(g[0] * u));
+    const int oy =
+        y + (hoehe - static_cast<int>(std::lround((g[3] - g[1]) * u))) / 2 - static_cast<int>(std::lround(g[1] * u));
     Schaltzeichner p(c, s, ox, oy, u, linie, hintergrund);
     if (s.topologie == Topologie::lead) Vorhalt(p, s);
     if (s.topologie == Topologie::sk) SallenKey(p, s);

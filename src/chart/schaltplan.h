@@ -11,7 +11,6 @@ namespace holdeq {
 // `linie`, scaled to fit and centred (symbols shrink with the rectangle, texts keep the window
 // font: meant for about 480 × 260 pixels or more). Without a circuit it writes s.hinweise instead.
 // Leaves the pen solid, width 1, in `linie` and the brush clear.
-void Schaltplan(TCanvas& c, const Schaltung& s, int x, int y, int breite, int hoehe, TColor linie,
-                TColor hintergrund);
+void Schaltplan(TCanvas& c, const Schaltung& s, int x, int y, int breite, int hoehe, TColor linie, TColor hintergrund);
 
 }  // namespace holdeq

@@ -70,8 +70,8 @@ Nutzband::Nutzband(extended fmax) {
 extended Nutzband::FehlerDb(int ordnung, const Kennwerte& k) const {
   // |G|² is monotonic in |G|: track the extremes of |G|² (order 2: of 1/|G|², no division), take
   // the roots once at the end.
-  const double K2 = static_cast<double>(k.K * k.K), a2 = static_cast<double>(k.a * k.a),
-               b = static_cast<double>(k.b), b2 = b * b;
+  const double K2 = static_cast<double>(k.K * k.K), a2 = static_cast<double>(k.a * k.a), b = static_cast<double>(k.b),
+               b2 = b * b;
   double hoch = 0.0, tief = std::numeric_limits<double>::infinity();
   const std::size_t n = x2_.size();
   if (ordnung == 1) {
@@ -88,7 +88,8 @@ extended Nutzband::FehlerDb(int ordnung, const Kennwerte& k) const {
     const double groesster = K2 / tief, kleinster = K2 / hoch;
     hoch = groesster, tief = kleinster;
   }
-  const extended fehler = std::max(std::sqrt(static_cast<extended>(hoch)) - 1.0L, 1.0L - std::sqrt(static_cast<extended>(tief)));
+  const extended fehler =
+      std::max(std::sqrt(static_cast<extended>(hoch)) - 1.0L, 1.0L - std::sqrt(static_cast<extended>(tief)));
   return 20.0L * std::log10(1.0L + fehler);
 }
 

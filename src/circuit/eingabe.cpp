@@ -46,9 +46,12 @@ Gelesen<extended> AbtastrateLesen(std::string_view text) {
   }
   if (i < text.size()) {
     const char z = text[i];
-    if (z == 'k') exponent += 3;
-    else if (z == 'M') exponent += 6;
-    else if (z == 'G') exponent += 9;
+    if (z == 'k')
+      exponent += 3;
+    else if (z == 'M')
+      exponent += 6;
+    else if (z == 'G')
+      exponent += 9;
     if (z == 'k' || z == 'M' || z == 'G') ++i;
   }
   if (i < text.size()) {
@@ -64,7 +67,8 @@ Gelesen<extended> AbtastrateLesen(std::string_view text) {
   const auto [ende, fehler] = std::from_chars(z, zahl.c_str() + zahl.size(), wert);
   if (fehler == std::errc::result_out_of_range)
     wert = exponent > 0 ? std::numeric_limits<extended>::infinity() : std::numeric_limits<extended>::denorm_min();
-  else if (fehler != std::errc() || ende != zahl.c_str() + zahl.size()) return Fehler("f_s ist keine Zahl: " + zitat);
+  else if (fehler != std::errc() || ende != zahl.c_str() + zahl.size())
+    return Fehler("f_s ist keine Zahl: " + zitat);
   if (text[0] == '-') wert = -std::fabs(wert);
   if (!(wert > 0.0L)) return Fehler("f_s muss größer als 0 sein: " + zitat);
   if (wert < kFsMin || wert > kFsMax) return Fehler("f_s muss zwischen 1 Hz und 10 GHz liegen: " + zitat);
@@ -85,20 +89,28 @@ Gelesen<Topologie> TopologieLesen(std::string_view text) {
 
 std::string ReiheName(Reihe r) {
   switch (r) {
-    case Reihe::E12: return "E12";
-    case Reihe::E24: return "E24";
-    case Reihe::E48: return "E48";
-    case Reihe::E96: return "E96";
-    case Reihe::exakt: return "exakt";
+    case Reihe::E12:
+      return "E12";
+    case Reihe::E24:
+      return "E24";
+    case Reihe::E48:
+      return "E48";
+    case Reihe::E96:
+      return "E96";
+    case Reihe::exakt:
+      return "exakt";
   }
   return "?";
 }
 
 std::string TopologieName(Topologie t) {
   switch (t) {
-    case Topologie::lead: return "lead";
-    case Topologie::sk: return "sk";
-    case Topologie::mfb: return "mfb";
+    case Topologie::lead:
+      return "lead";
+    case Topologie::sk:
+      return "sk";
+    case Topologie::mfb:
+      return "mfb";
   }
   return "?";
 }

@@ -31,9 +31,12 @@ class Deck {
 
 std::string Titel(const Schaltung& s) {
   switch (s.topologie) {
-    case Topologie::lead: return "Entzerrer 1. Ordnung, Vorhalt-Stufe (nicht invertierend)";
-    case Topologie::sk: return "Entzerrer 2. Ordnung, Sallen-Key-Tiefpass (Verstärkung 1, nicht invertierend)";
-    case Topologie::mfb: return "Entzerrer 2. Ordnung, Mehrfach-Gegenkopplung (invertierend)";
+    case Topologie::lead:
+      return "Entzerrer 1. Ordnung, Vorhalt-Stufe (nicht invertierend)";
+    case Topologie::sk:
+      return "Entzerrer 2. Ordnung, Sallen-Key-Tiefpass (Verstärkung 1, nicht invertierend)";
+    case Topologie::mfb:
+      return "Entzerrer 2. Ordnung, Mehrfach-Gegenkopplung (invertierend)";
   }
   return "";
 }
@@ -57,8 +60,10 @@ std::string Netzliste(const SchaltungsAufgabe& A, const Schaltung& s, const std:
       std::string plus = "in";
       if (s.teiler) d.Teil("Ra", "in", "p1"), d.Teil("Rb", "p1", "0"), plus = "p1";
       d.Teil("R2", stufe, "m1");
-      if (BauteilNamens(s, "R1")) d.Teil("R1", "m1", "k1"), d.Teil("C1", "k1", "0");
-      else d.Teil("C1", "m1", "0");
+      if (BauteilNamens(s, "R1"))
+        d.Teil("R1", "m1", "k1"), d.Teil("C1", "k1", "0");
+      else
+        d.Teil("C1", "m1", "0");
       d.OpAmp("U1", stufe, plus, "m1");
       break;
     }

@@ -9,8 +9,7 @@ namespace holdeq {
 namespace {
 
 constexpr int kE12[] = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
-constexpr int kE24[] = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                        33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+constexpr int kE24[] = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
 constexpr int kE48[] = {100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169, 178, 187, 196, 205,
                         215, 226, 237, 249, 261, 274, 287, 301, 316, 332, 348, 365, 383, 402, 422, 442,
                         464, 487, 511, 536, 562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953};
@@ -23,11 +22,16 @@ constexpr int kE96[] = {100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 1
 
 std::span<const int> Tabelle(Reihe r) {
   switch (r) {
-    case Reihe::E12: return kE12;
-    case Reihe::E24: return kE24;
-    case Reihe::E48: return kE48;
-    case Reihe::E96: return kE96;
-    case Reihe::exakt: break;
+    case Reihe::E12:
+      return kE12;
+    case Reihe::E24:
+      return kE24;
+    case Reihe::E48:
+      return kE48;
+    case Reihe::E96:
+      return kE96;
+    case Reihe::exakt:
+      break;
   }
   return {};
 }

@@ -18,12 +18,15 @@ namespace {
 void Pruefen(const SchaltungsAufgabe& A) {
   auto nein = [](const char* grund) { throw std::invalid_argument(grund); };
   if (A.ordnung != 1 && A.ordnung != 2) nein("Schaltung: Ordnung muss 1 oder 2 sein");
-  if (!std::isfinite(A.K) || !std::isfinite(A.a) || !std::isfinite(A.b)) nein("Schaltung: K, a und b müssen endlich sein");
+  if (!std::isfinite(A.K) || !std::isfinite(A.a) || !std::isfinite(A.b))
+    nein("Schaltung: K, a und b müssen endlich sein");
   // A little slack: the band edges of the window are computed as 0.5 − i·0.05.
-  if (!(A.fmax >= 0.1L - 1e-9L && A.fmax <= 0.5L + 1e-9L)) nein("Schaltung: f_max/f_s muss zwischen 0.1 und 0.5 liegen");
+  if (!(A.fmax >= 0.1L - 1e-9L && A.fmax <= 0.5L + 1e-9L))
+    nein("Schaltung: f_max/f_s muss zwischen 0.1 und 0.5 liegen");
   if (!(A.fs >= kFsMin && A.fs <= kFsMax)) nein("Schaltung: f_s muss zwischen 1 Hz und 10 GHz liegen");
   if (A.ordnung == 2 && A.topologie == Topologie::lead) nein("Schaltung: Ordnung 2 braucht sk oder mfb");
-  if (!(A.r_pegel >= 100.0L && A.r_pegel <= 1e6L)) nein("Schaltung: Widerstandsniveau muss zwischen 100 Ω und 1 MΩ liegen");
+  if (!(A.r_pegel >= 100.0L && A.r_pegel <= 1e6L))
+    nein("Schaltung: Widerstandsniveau muss zwischen 100 Ω und 1 MΩ liegen");
   if (!(A.tol_r >= 0.0L && A.tol_r <= 0.5L) || !(A.tol_c >= 0.0L && A.tol_c <= 0.5L))
     nein("Schaltung: Toleranzen müssen zwischen 0 und 50 % liegen");
   if (A.laeufe < 1 || A.laeufe > 100000) nein("Schaltung: Monte-Carlo-Läufe müssen zwischen 1 und 100000 liegen");
@@ -39,8 +42,9 @@ bool ZielBilden(const SchaltungsAufgabe& A, Kennwerte& z, std::vector<std::strin
   if (A.ordnung == 1) {
     z.a = std::fabs(A.a), z.b = std::fabs(A.b);
     if (!(z.a > z.b)) {
-      hinweise.push_back("|a| ≤ |b|: der Entzerrer hebt nicht an, die Vorhalt-Stufe (Verstärkung ≥ 1) kann ihn nicht "
-                         "nachbilden; keine Schaltung angeboten");
+      hinweise.push_back(
+          "|a| ≤ |b|: der Entzerrer hebt nicht an, die Vorhalt-Stufe (Verstärkung ≥ 1) kann ihn nicht "
+          "nachbilden; keine Schaltung angeboten");
       return false;
     }
     if (A.a < 0.0L) hinweise.push_back("a < 0: realisiert wird 1 + |a|·s (gleicher Betrag, minimalphasig)");
@@ -80,16 +84,18 @@ Aufbau AufbauFuer(const SchaltungsAufgabe& A, const Kennwerte& z, std::vector<st
   if (au.verstaerker) hinweise.push_back("K > 1: nicht invertierende Verstärkerstufe U2 am Ausgang, K = 1 + R4/R3");
   const extended k_db = 20.0L * std::log10(z.K);
   if (z.K != 1.0L && std::fabs(k_db) < 0.01L)
-    hinweise.push_back("K weicht nur um " + Zahl(k_db, 3) + " dB von 1 ab: " +
-                       (au.teiler ? "der Teiler" : "die Verstärkerstufe") +
+    hinweise.push_back("K weicht nur um " + Zahl(k_db, 3) +
+                       " dB von 1 ab: " + (au.teiler ? "der Teiler" : "die Verstärkerstufe") +
                        " kann entfallen, wenn dieser Fehler hinnehmbar ist");
   if (au.topologie == Topologie::lead) {
     // R1 + R2 = r0 and R1/R2 = b/(a − b): below 1 Ω R1 is left out, its pole f_s/|b| lies far above the band.
     const extended r1 = A.r_pegel * z.b / z.a;
     au.mit_r1 = r1 >= 1.0L;
     if (!au.mit_r1)
-      hinweise.push_back("R1 entfällt (ideal " + WertText(r1, 'R') + " < 1 Ω): C1 liegt direkt an Masse, der Pol bei f_s/|b| entfällt; "
-                         "die Verstärkung steigt oberhalb des Bandes ohne Grenze, Stabilität des Operationsverstärkers prüfen");
+      hinweise.push_back("R1 entfällt (ideal " + WertText(r1, 'R') +
+                         " < 1 Ω): C1 liegt direkt an Masse, der Pol bei f_s/|b| entfällt; "
+                         "die Verstärkung steigt oberhalb des Bandes ohne Grenze, "
+                         "Stabilität des Operationsverstärkers prüfen");
     else if (z.a / z.b > 10.0L)
       hinweise.push_back("Verstärkung oberhalb des Bandes bis 1 + R2/R1 = " + Zahl(z.a / z.b, 3) + " (" +
                          Zahl(20.0L * std::log10(z.a / z.b), 3) + " dB): Stabilität des Operationsverstärkers prüfen");
@@ -99,7 +105,7 @@ Aufbau AufbauFuer(const SchaltungsAufgabe& A, const Kennwerte& z, std::vector<st
 
 void Kenngroessen(const SchaltungsAufgabe& A, const Kennwerte& k, extended& f_1, extended& f_2) {
   if (A.ordnung == 1) {
-    f_1 = A.fs / k.a;  // zero
+    f_1 = A.fs / k.a;                                                           // zero
     f_2 = k.b > 0.0L ? A.fs / k.b : std::numeric_limits<extended>::infinity();  // pole
   } else {
     f_1 = A.fs / std::sqrt(k.b);  // f0

@@ -14,8 +14,8 @@ namespace holdeq {
 struct SchaltungsAufgabe {
   int ordnung = 1;  // 1: K·(1 + a·s)/(1 + b·s); 2: K/(1 + a·s + b·s²); s = j·f/f_s
   extended K = 1.0L, a = 0.0L, b = 0.0L;
-  extended fmax = 0.5L;                 // band edge f_max/f_s, 0.1 … 0.5
-  extended fs = 48000.0L;               // sampling rate in hertz, 1 … 1e10
+  extended fmax = 0.5L;    // band edge f_max/f_s, 0.1 … 0.5
+  extended fs = 48000.0L;  // sampling rate in hertz, 1 … 1e10
   Reihe reihe = Reihe::E24;
   Topologie topologie = Topologie::sk;  // order 2: sk or mfb; order 1 is always lead
   extended r_pegel = 10000.0L;          // impedance level in ohm, 100 … 1e6
@@ -25,8 +25,8 @@ struct SchaltungsAufgabe {
 };
 
 struct Bauteil {
-  std::string name;  // as in netlist and schematic: Ra, Rb, R1 … R4, C1, C2
-  char art = 'R';    // 'R' (value in ohm) or 'C' (value in farad)
+  std::string name;       // as in netlist and schematic: Ra, Rb, R1 … R4, C1, C2
+  char art = 'R';         // 'R' (value in ohm) or 'C' (value in farad)
   extended ideal = 0.0L;  // realises the design exactly
   extended wert = 0.0L;   // standard value of the series (exakt: the ideal value)
 };
@@ -44,10 +44,10 @@ struct Schaltung {
   extended f_null = 0.0L, f_pol = 0.0L, f_null_norm = 0.0L, f_pol_norm = 0.0L;
   // Largest in-band error 20·log10(1 + max |Si·|H| − 1|) in dB over 1001 frequencies 0 … f_max·f_s.
   extended db_ideal = 0.0L, db_norm = 0.0L;
-  extended gbw_hz = 0.0L;  // op-amp gain-bandwidth product needed (standard values), hertz
-  std::string gbw_regel;   // the rule behind gbw_hz, German
+  extended gbw_hz = 0.0L;                          // op-amp gain-bandwidth product needed (standard values), hertz
+  std::string gbw_regel;                           // the rule behind gbw_hz, German
   extended mc_median_db = 0.0L, mc_p95_db = 0.0L;  // Monte-Carlo spread of db_norm
-  std::vector<std::string> hinweise;  // German notes for the user, one line each
+  std::vector<std::string> hinweise;               // German notes for the user, one line each
 };
 
 // The circuit for the task. Raises std::invalid_argument (German text) for a task outside the

@@ -27,7 +27,7 @@ void IdealeTeile(const Aufbau& au, const Kennwerte& z, extended omega_s, extende
   t.fill(0.0L);
   if (au.teiler) t[kRa] = (1.0L - z.K) * r0, t[kRb] = z.K * r0;
   if (au.verstaerker) t[kR3] = r0, t[kR4] = (z.K - 1.0L) * r0;
-  const extended ta = z.a / omega_s;                // seconds
+  const extended ta = z.a / omega_s;               // seconds
   const extended tb2 = z.b / (omega_s * omega_s);  // seconds² (order 2)
   switch (au.topologie) {
     case Topologie::lead:  // R1 + R2 = r0

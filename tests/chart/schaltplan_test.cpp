@@ -52,7 +52,8 @@ TEST(Schaltplan, PartsAreLabelledWithNameAndStandardValue) {
   std::string texte;
   for (const auto& z : trace.Lines())
     if (z.rfind("TEXT ", 0) == 0) texte += z + "\n";
-  for (const char* erwartet : {"\"R1 ", "\"R2 ", "\"R3 ", "\"C1\"", "\"C2 ", "\"U1\"", "\"in\"", "\"out\"", "\"−\"", "\"+\""})
+  for (const char* erwartet :
+       {"\"R1 ", "\"R2 ", "\"R3 ", "\"C1\"", "\"C2 ", "\"U1\"", "\"in\"", "\"out\"", "\"−\"", "\"+\""})
     EXPECT_NE(texte.find(erwartet), std::string::npos) << erwartet << "\n" << texte;
   const Bauteil* c1 = BauteilNamens(s, "C1");
   std::string wert = WertText(c1->wert, 'C');  // its own text line, below the name

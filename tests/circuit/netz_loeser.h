@@ -20,10 +20,9 @@ inline long double SpiceWertLesen(const std::string& text) {
   const long double zahl = std::stold(text, &ende);
   std::string endung;
   for (char z : text.substr(ende)) endung += static_cast<char>(std::tolower(static_cast<unsigned char>(z)));
-  static const std::map<std::string, long double> faktor = {{"", 1.0L},    {"f", 1e-15L}, {"p", 1e-12L},
-                                                            {"n", 1e-9L},  {"u", 1e-6L},  {"m", 1e-3L},
-                                                            {"k", 1e3L},   {"meg", 1e6L}, {"g", 1e9L},
-                                                            {"t", 1e12L}};
+  static const std::map<std::string, long double> faktor = {{"", 1.0L},   {"f", 1e-15L}, {"p", 1e-12L}, {"n", 1e-9L},
+                                                            {"u", 1e-6L}, {"m", 1e-3L},  {"k", 1e3L},   {"meg", 1e6L},
+                                                            {"g", 1e9L},  {"t", 1e12L}};
   const auto f = faktor.find(endung);
   if (f == faktor.end()) throw std::invalid_argument("unbekannte Endung: " + text);
   return zahl * f->second;
@@ -74,7 +73,8 @@ class NetzLoeser {
         if (k > 0) A[k - 1][zweig] += v, A[zweig][k - 1] += v;
       };
       spalte(a, 1.0L), spalte(b, -1.0L);
-      if (e.name[0] == 'V') A[zweig][n] = e.wert;
+      if (e.name[0] == 'V')
+        A[zweig][n] = e.wert;
       else {  // V(a) − V(b) − gain·(V(c) − V(d)) = 0
         if (e.knoten[2] > 0) A[zweig][e.knoten[2] - 1] -= e.wert;
         if (e.knoten[3] > 0) A[zweig][e.knoten[3] - 1] += e.wert;

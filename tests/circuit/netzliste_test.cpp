@@ -40,9 +40,10 @@ TEST(Netzliste, HasTheFormNgspiceAndTheUserExpect) {
         ++opamps;
         EXPECT_EQ(zeile.substr(zeile.size() - 4), " 1e6");
       }
-      entwurf |= zeile.rfind("* Entwurf: Ordnung " + std::to_string(A.ordnung) + ", K = " + Zahl(A.K) + ", a = " +
-                                 Zahl(A.a) + ", b = " + Zahl(A.b) + ", f_max/f_s = 0.5, f_s = 48000 Hz, Reihe exakt, Datum 2030-01-02",
-                             0) == 0;
+      entwurf |=
+          zeile.rfind("* Entwurf: Ordnung " + std::to_string(A.ordnung) + ", K = " + Zahl(A.K) + ", a = " + Zahl(A.a) +
+                          ", b = " + Zahl(A.b) + ", f_max/f_s = 0.5, f_s = 48000 Hz, Reihe exakt, Datum 2030-01-02",
+                      0) == 0;
     }
     EXPECT_EQ(quellen, 1);
     EXPECT_TRUE(entwurf);

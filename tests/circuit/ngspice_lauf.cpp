@@ -97,7 +97,8 @@ std::vector<AcPunkt> NgspiceAc(const std::string& netzliste, int punkte, long do
   char grenze[64];
   std::snprintf(grenze, sizeof grenze, "%.17Lg", f_bis);
   Schreiben(deck, "* holdeq AC-Prüfung\n.include " + netz + "\n.control\nset wr_singlescale\nac lin " +
-                      std::to_string(punkte) + " 0 " + grenze + "\nwrdata " + daten + " mag(v(out))\nquit\n.endc\n.end\n");
+                      std::to_string(punkte) + " 0 " + grenze + "\nwrdata " + daten +
+                      " mag(v(out))\nquit\n.endc\n.end\n");
   const int status = Ausfuehren(deck, log);
   std::ifstream ein(daten);
   std::vector<AcPunkt> ergebnis;

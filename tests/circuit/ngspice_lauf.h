@@ -8,7 +8,7 @@
 namespace holdeq::test {
 
 struct AcPunkt {
-  long double f;     // hertz
+  long double f;       // hertz
   long double betrag;  // |V(out)|
 };
 

@@ -19,8 +19,8 @@ TEST(Normreihe, RoundsToTheNearestValueByRatioAcrossDecadeEdges) {
       {Reihe::E24, 1.0L, 1.0L},
       {Reihe::E24, 99.9L, 100.0L},
       {Reihe::E24, 0.0999L, 0.1L},
-      {Reihe::E24, 953.0L, 910.0L},     // 953/910 = 1.0473 < 1000/953 = 1.0493
-      {Reihe::E12, 1.09L, 1.0L},        // geometric mean of 1.0 and 1.2 is 1.0954
+      {Reihe::E24, 953.0L, 910.0L},  // 953/910 = 1.0473 < 1000/953 = 1.0493
+      {Reihe::E12, 1.09L, 1.0L},     // geometric mean of 1.0 and 1.2 is 1.0954
       {Reihe::E12, 1.1L, 1.2L},
       {Reihe::E12, 9.1L, 10.0L},
       {Reihe::E96, 9950.0L, 10000.0L},
@@ -65,8 +65,8 @@ TEST(Normreihe, NeighboursBracketTheValue) {
 }
 
 TEST(Normreihe, RefusesValuesThatAreNotPositiveAndFinite) {
-  for (long double v : {0.0L, -1.0L, std::numeric_limits<long double>::quiet_NaN(),
-                        std::numeric_limits<long double>::infinity()}) {
+  for (long double v :
+       {0.0L, -1.0L, std::numeric_limits<long double>::quiet_NaN(), std::numeric_limits<long double>::infinity()}) {
     EXPECT_THROW(Normwert(Reihe::E24, v), std::invalid_argument);
     EXPECT_THROW(Nachbarwerte(Reihe::exakt, v), std::invalid_argument);
   }

@@ -60,7 +60,8 @@ TEST(Synthese, TheIdealCircuitHasTheDesignedResponse) {
       EXPECT_NEAR(std::abs(h) / std::abs(g), 1.0L, 1e-4L) << x;
     }
     // The in-band error of the ideal circuit is the design's.
-    const long double db = test::BandfehlerDb(A.fmax, [&](int, long double x) { return std::abs(test::Entwurfsantwort(A, x)); });
+    const long double db =
+        test::BandfehlerDb(A.fmax, [&](int, long double x) { return std::abs(test::Entwurfsantwort(A, x)); });
     EXPECT_NEAR(s.db_ideal, db, 1e-6L);
     for (const Bauteil& b : s.bauteile) {
       EXPECT_GT(b.ideal, 0.0L) << b.name;
@@ -114,7 +115,8 @@ TEST(Synthese, StandardValuesComeFromTheSeriesAndTheirErrorIsTheNetlists) {
         }
       }
       const test::NetzLoeser netz(Netzliste(A, s, "heute"));
-      const long double db = test::BandfehlerDb(A.fmax, [&](int, long double x) { return std::abs(netz.Antwort(x * A.fs)); });
+      const long double db =
+          test::BandfehlerDb(A.fmax, [&](int, long double x) { return std::abs(netz.Antwort(x * A.fs)); });
       EXPECT_NEAR(s.db_norm, db, 1e-4L);
       EXPECT_GT(s.gbw_hz, 100.0L * A.fmax * A.fs * 0.999L);  // at least 40 dB above unity gain at the band edge
     }
@@ -152,12 +154,12 @@ TEST(Synthese, TasksOutsideTheRangesAreRefused) {
     return A;
   };
   const SchaltungsAufgabe falsch[] = {
-      mit([](auto& A) { A.fs = 0.5L; }),        mit([](auto& A) { A.fs = 2e10L; }),
-      mit([](auto& A) { A.fmax = 0.05L; }),     mit([](auto& A) { A.fmax = 0.6L; }),
-      mit([](auto& A) { A.ordnung = 3; }),      mit([](auto& A) { A.K = NAN; }),
-      mit([](auto& A) { A.b = INFINITY; }),     mit([](auto& A) { A.ordnung = 2, A.topologie = Topologie::lead; }),
-      mit([](auto& A) { A.tol_r = -0.01L; }),   mit([](auto& A) { A.tol_c = 0.6L; }),
-      mit([](auto& A) { A.laeufe = 0; }),       mit([](auto& A) { A.r_pegel = 10.0L; }),
+      mit([](auto& A) { A.fs = 0.5L; }),      mit([](auto& A) { A.fs = 2e10L; }),
+      mit([](auto& A) { A.fmax = 0.05L; }),   mit([](auto& A) { A.fmax = 0.6L; }),
+      mit([](auto& A) { A.ordnung = 3; }),    mit([](auto& A) { A.K = NAN; }),
+      mit([](auto& A) { A.b = INFINITY; }),   mit([](auto& A) { A.ordnung = 2, A.topologie = Topologie::lead; }),
+      mit([](auto& A) { A.tol_r = -0.01L; }), mit([](auto& A) { A.tol_c = 0.6L; }),
+      mit([](auto& A) { A.laeufe = 0; }),     mit([](auto& A) { A.r_pegel = 10.0L; }),
       mit([](auto& A) { A.fmax = NAN; }),
   };
   for (const SchaltungsAufgabe& A : falsch) EXPECT_THROW(SchaltungEntwerfen(A), std::invalid_argument);
