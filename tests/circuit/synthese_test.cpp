@@ -98,6 +98,16 @@ TEST(Synthese, CharacteristicFrequenciesFollowTheCoefficients) {
   EXPECT_NEAR(sn.q, 0.8L / std::sqrt(0.36L + 4.0L * 0.64L), 1e-12L);
 }
 
+TEST(Synthese, GainBandwidthFollowsTheStatedRule) {
+  // The lead stage's gain rises over the band: its need is largest at the edge, x = 0.5.
+  const Schaltung s = SchaltungEntwerfen(Aufgabe(1, Topologie::lead, 1.0L, 2.0L, 0.3L));
+  EXPECT_NEAR(s.gbw_hz, 100.0L * 48000.0L * 0.5L * std::sqrt(2.0L / 1.0225L), 1e-6L);
+  // With K = 2 the gain stage U2 (flat gain 2) needs more than U1.
+  const Schaltung u2 = SchaltungEntwerfen(Aufgabe(1, Topologie::lead, 2.0L, 2.0L, 0.3L));
+  EXPECT_NEAR(u2.gbw_hz, 100.0L * 48000.0L * 0.5L * 2.0L, 1e-6L);
+  EXPECT_NE(s.gbw_regel.find("40 dB"), std::string::npos);
+}
+
 TEST(Synthese, StandardValuesComeFromTheSeriesAndTheirErrorIsTheNetlists) {
   const Reihe reihen[] = {Reihe::E12, Reihe::E24, Reihe::E48, Reihe::E96};
   int n = 0;
