@@ -54,6 +54,17 @@ void Verstaerker(Schaltzeichner& p, double x) {
   p.Anschluss(x + 14, 9, "out", false);
 }
 
+// From the filter's output at (x, 7.5) through its junction at (knoten, 7.5) to the gain stage
+// U2 one cell further on, or to the output terminal three cells further on.
+void Ausgang(Schaltzeichner& p, const Schaltung& s, double x, double knoten) {
+  p.Draht({{x, 7.5}, {knoten + (s.verstaerker ? 1 : 3), 7.5}});
+  p.Knoten(knoten, 7.5);
+  if (s.verstaerker)
+    Verstaerker(p, knoten + 1);
+  else
+    p.Anschluss(knoten + 3, 7.5, "out", false);
+}
+
 // Order 1: non-inverting stage, R2 feedback, R1 and C1 from the inverting input to ground.
 void Vorhalt(Schaltzeichner& p, const Schaltung& s) {
   Eingang(p, s, 5, 9, 14);
@@ -68,12 +79,7 @@ void Vorhalt(Schaltzeichner& p, const Schaltung& s) {
     p.WiderstandV(14, 15, "R1");
   }
   KondensatorNachMasse(p, 14, r1 ? 16.5 : 12, r1 ? 18.5 : 15, "C1");
-  p.Draht({{20, 7.5}, {s.verstaerker ? 24.0 : 26.0, 7.5}});
-  p.Knoten(23, 7.5);
-  if (s.verstaerker)
-    Verstaerker(p, 24);
-  else
-    p.Anschluss(26, 7.5, "out", false);
+  Ausgang(p, s, 20, 23);
 }
 
 // Unity-gain Sallen-Key: R1, R2 in the signal path, C1 from their junction to the output, C2 to ground.
@@ -90,12 +96,7 @@ void SallenKey(Schaltzeichner& p, const Schaltung& s) {
   p.KondensatorH(22, 2, "C1");
   p.Draht({{22.25, 2}, {30, 2}, {30, 12.5}, {22, 12.5}, {22, 9}});
   p.OpAmp(23, 7.5, true, "U1");
-  p.Draht({{28, 7.5}, {s.verstaerker ? 31.0 : 33.0, 7.5}});
-  p.Knoten(30, 7.5);
-  if (s.verstaerker)
-    Verstaerker(p, 31);
-  else
-    p.Anschluss(33, 7.5, "out", false);
+  Ausgang(p, s, 28, 30);
 }
 
 // Multiple feedback: R1 to node A, R3 to the inverting input, C1 at A to ground, R2 from A and

@@ -88,31 +88,13 @@ Gelesen<Topologie> TopologieLesen(std::string_view text) {
 }
 
 std::string ReiheName(Reihe r) {
-  switch (r) {
-    case Reihe::E12:
-      return "E12";
-    case Reihe::E24:
-      return "E24";
-    case Reihe::E48:
-      return "E48";
-    case Reihe::E96:
-      return "E96";
-    case Reihe::exakt:
-      return "exakt";
-  }
-  return "?";
+  static constexpr const char* namen[] = {"E12", "E24", "E48", "E96", "exakt"};  // in the order of Reihe
+  return namen[static_cast<int>(r)];
 }
 
 std::string TopologieName(Topologie t) {
-  switch (t) {
-    case Topologie::lead:
-      return "lead";
-    case Topologie::sk:
-      return "sk";
-    case Topologie::mfb:
-      return "mfb";
-  }
-  return "?";
+  static constexpr const char* namen[] = {"lead", "sk", "mfb"};  // in the order of Topologie
+  return namen[static_cast<int>(t)];
 }
 
 }  // namespace holdeq

@@ -29,16 +29,13 @@ class Deck {
   std::string text_;
 };
 
-std::string Titel(const Schaltung& s) {
-  switch (s.topologie) {
-    case Topologie::lead:
-      return "Entzerrer 1. Ordnung, Vorhalt-Stufe (nicht invertierend)";
-    case Topologie::sk:
-      return "Entzerrer 2. Ordnung, Sallen-Key-Tiefpass (Verstärkung 1, nicht invertierend)";
-    case Topologie::mfb:
-      return "Entzerrer 2. Ordnung, Mehrfach-Gegenkopplung (invertierend)";
-  }
-  return "";
+std::string Titel(Topologie t) {
+  static constexpr const char* titel[] = {
+      // in the order of Topologie
+      "Entzerrer 1. Ordnung, Vorhalt-Stufe (nicht invertierend)",
+      "Entzerrer 2. Ordnung, Sallen-Key-Tiefpass (Verstärkung 1, nicht invertierend)",
+      "Entzerrer 2. Ordnung, Mehrfach-Gegenkopplung (invertierend)"};
+  return titel[static_cast<int>(t)];
 }
 
 }  // namespace
@@ -46,7 +43,7 @@ std::string Titel(const Schaltung& s) {
 std::string Netzliste(const SchaltungsAufgabe& A, const Schaltung& s, const std::string& datum) {
   if (!s.realisiert) throw std::invalid_argument("Netzliste: keine Schaltung");
   Deck d(s);
-  d.Zeile("* holdeq: " + Titel(s));
+  d.Zeile("* holdeq: " + Titel(s.topologie));
   d.Zeile("* Entwurf: Ordnung " + std::to_string(A.ordnung) + ", K = " + Zahl(A.K) + ", a = " + Zahl(A.a) +
           ", b = " + Zahl(A.b) + ", f_max/f_s = " + Zahl(A.fmax) + ", f_s = " + Zahl(A.fs) + " Hz, Reihe " +
           ReiheName(A.reihe) + ", Datum " + datum);
