@@ -81,18 +81,28 @@ TEST_F(Zahlformat, TrennzeichenWirdEingesetzt) {
   EXPECT_EQ(FormatFixed(3.0L, 0, 0), "3");
 }
 
-// A German locale compiled into the test's temporary folder; empty when that is not possible.
+// A German locale compiled into a folder of this test process (tests run as parallel processes, so
+// a shared folder could be read while another process still writes it); empty when that is not
+// possible. The folder goes when the process ends.
 std::string GermanLocaleDir() {
-  static std::string dir = [] {
-    std::string d = ::testing::TempDir() + "holdeq-locales";
-    if (std::filesystem::exists(d + "/de_DE.UTF-8")) return d;
-    if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return std::string();
-    std::filesystem::create_directories(d);
-    std::string cmd = "localedef -i de_DE -f UTF-8 '" + d + "/de_DE.UTF-8' >/dev/null 2>&1";
-    (void)std::system(cmd.c_str());
-    return std::filesystem::exists(d + "/de_DE.UTF-8") ? d : std::string();
-  }();
-  return dir;
+  static const struct Ordner {
+    std::string d;
+    Ordner() {
+      if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return;
+      std::string muster = ::testing::TempDir() + "holdeq-locales-XXXXXX";
+      if (mkdtemp(muster.data()) == nullptr) return;
+      std::string cmd = "localedef -i de_DE -f UTF-8 '" + muster + "/de_DE.UTF-8' >/dev/null 2>&1";
+      (void)std::system(cmd.c_str());
+      d = muster;
+      if (!std::filesystem::exists(d + "/de_DE.UTF-8")) Entfernen(), d.clear();
+    }
+    ~Ordner() { Entfernen(); }
+    void Entfernen() const {
+      std::error_code fehler;
+      if (!d.empty()) std::filesystem::remove_all(d, fehler);
+    }
+  } ordner;
+  return ordner.d;
 }
 
 TEST_F(Zahlformat, KeineLocaleAendertDenPunkt) {
