@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils
   locales
   librsvg2-bin desktop-file-utils appstream man-db groff-base dpkg-dev file
+  ngspice
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,100 @@
+#include "circuit/eingabe.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace holdeq {
+
+namespace {
+
+bool Ziffer(char z) { return z >= '0' && z <= '9'; }
+
+Gelesen<extended> Fehler(std::string grund) { return {false, 0.0L, std::move(grund)}; }
+
+}  // namespace
+
+Gelesen<extended> AbtastrateLesen(std::string_view text) {
+  const auto anfang = text.find_first_not_of(" \t");
+  if (anfang == std::string_view::npos) return Fehler("f_s fehlt");
+  text = text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+  const std::string zitat = "»" + std::string(text) + "«";
+
+  // [+-] digits [. digits] [e [+-] digits], at least one mantissa digit.
+  std::size_t i = 0;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  std::size_t ziffern = 0;
+  while (i < text.size() && Ziffer(text[i])) ++i, ++ziffern;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && Ziffer(text[i])) ++i, ++ziffern;
+  }
+  if (ziffern == 0) return Fehler("f_s ist keine Zahl: " + zitat);
+  const std::size_t mantisse_ende = i;
+  long exponent = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    const bool minus = j < text.size() && text[j] == '-';
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < text.size() && Ziffer(text[j])) {
+      for (; j < text.size() && Ziffer(text[j]); ++j)
+        if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');  // beyond: out of range anyway
+      if (minus) exponent = -exponent;
+      i = j;
+    }
+  }
+  if (i < text.size()) {
+    const char z = text[i];
+    if (z == 'k')
+      exponent += 3;
+    else if (z == 'M')
+      exponent += 6;
+    else if (z == 'G')
+      exponent += 9;
+    if (z == 'k' || z == 'M' || z == 'G') ++i;
+  }
+  if (i < text.size()) {
+    if (text[i] == ',') return Fehler("f_s: Dezimalpunkt \".\" statt Komma verwenden: " + zitat);
+    return Fehler("f_s: unerwartetes Zeichen nach der Zahl: " + zitat);
+  }
+
+  // The suffix joins the decimal exponent, so "44.1k" is read as 44100 exactly.
+  const std::string zahl = std::string(text.substr(0, mantisse_ende)) + "e" + std::to_string(exponent);
+  const char* z = zahl.c_str();
+  if (*z == '+') ++z;  // from_chars takes no plus sign
+  extended wert = 0.0L;
+  const auto [ende, fehler] = std::from_chars(z, zahl.c_str() + zahl.size(), wert);
+  if (fehler == std::errc::result_out_of_range)
+    wert = exponent > 0 ? std::numeric_limits<extended>::infinity() : std::numeric_limits<extended>::denorm_min();
+  else if (fehler != std::errc() || ende != zahl.c_str() + zahl.size())
+    return Fehler("f_s ist keine Zahl: " + zitat);
+  if (text[0] == '-') wert = -std::fabs(wert);
+  if (!(wert > 0.0L)) return Fehler("f_s muss größer als 0 sein: " + zitat);
+  if (wert < kFsMin || wert > kFsMax) return Fehler("f_s muss zwischen 1 Hz und 10 GHz liegen: " + zitat);
+  return {true, wert, ""};
+}
+
+Gelesen<Reihe> ReiheLesen(std::string_view text) {
+  for (Reihe r : {Reihe::E12, Reihe::E24, Reihe::E48, Reihe::E96, Reihe::exakt})
+    if (text == ReiheName(r)) return {true, r, ""};
+  return {false, Reihe::E24, "Reihe »" + std::string(text) + "« unbekannt: E12, E24, E48, E96 oder exakt"};
+}
+
+Gelesen<Topologie> TopologieLesen(std::string_view text) {
+  for (Topologie t : {Topologie::sk, Topologie::mfb})
+    if (text == TopologieName(t)) return {true, t, ""};
+  return {false, Topologie::sk, "Topologie »" + std::string(text) + "« unbekannt: sk oder mfb"};
+}
+
+std::string ReiheName(Reihe r) {
+  static constexpr const char* namen[] = {"E12", "E24", "E48", "E96", "exakt"};  // in the order of Reihe
+  return namen[static_cast<int>(r)];
+}
+
+std::string TopologieName(Topologie t) {
+  static constexpr const char* namen[] = {"lead", "sk", "mfb"};  // in the order of Topologie
+  return namen[static_cast<int>(t)];
+}
+
+}  // namespace holdeq

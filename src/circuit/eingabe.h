@@ -1,0 +1,39 @@
+// Reading the circuit inputs from text (command line and window fields): the sampling rate, the
+// series and the order-2 topology. Each reader returns the value or a German reason.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "circuit/normreihe.h"
+
+namespace holdeq {
+
+// lead: order 1; sk: unity-gain Sallen-Key low-pass; mfb: multiple-feedback low-pass (order 2).
+enum class Topologie { lead, sk, mfb };
+
+template <typename T>
+struct Gelesen {
+  bool ok = false;
+  T wert{};
+  std::string grund;  // German, one line; empty when ok
+};
+
+inline constexpr extended kFsMin = 1.0L;     // hertz
+inline constexpr extended kFsMax = 1.0e10L;  // hertz
+
+// f_s in hertz: a decimal number ("48000", "4.8e4", ".5e3") with an optional suffix k, M or G
+// ("48k", "1M"); blanks around it are ignored. Refuses empty text, anything else after the number,
+// values <= 0 and values outside 1 Hz … 10 GHz.
+Gelesen<extended> AbtastrateLesen(std::string_view text);
+
+// "E12", "E24", "E48", "E96" or "exakt", exactly.
+Gelesen<Reihe> ReiheLesen(std::string_view text);
+
+// "sk" or "mfb", exactly (the topologies of order 2).
+Gelesen<Topologie> TopologieLesen(std::string_view text);
+
+// The names those readers accept, and "lead" for the order-1 stage.
+std::string ReiheName(Reihe r);
+std::string TopologieName(Topologie t);
+
+}  // namespace holdeq

@@ -1,0 +1,95 @@
+#include "circuit/netzliste.h"
+
+#include <stdexcept>
+
+#include "circuit/werttext.h"
+
+namespace holdeq {
+
+namespace {
+
+class Deck {
+ public:
+  explicit Deck(const Schaltung& s) : s_(s) {}
+  void Zeile(const std::string& z) { text_ += z + "\n"; }
+  // "<name> <node1> <node2> <value>" for the part called name.
+  void Teil(const char* name, const std::string& k1, const std::string& k2) {
+    const Bauteil* b = BauteilNamens(s_, name);
+    if (b == nullptr) throw std::logic_error(std::string("Netzliste: Bauteil fehlt: ") + name);
+    Zeile(b->name + " " + k1 + " " + k2 + " " + SpiceZahl(b->wert));
+  }
+  // Op-amp: out = 1e6 · (plus − minus).
+  void OpAmp(const char* name, const std::string& aus, const std::string& plus, const std::string& minus) {
+    Zeile(std::string("E") + name + " " + aus + " 0 " + plus + " " + minus + " 1e6");
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  const Schaltung& s_;
+  std::string text_;
+};
+
+std::string Titel(Topologie t) {
+  static constexpr const char* titel[] = {
+      // in the order of Topologie
+      "Entzerrer 1. Ordnung, Vorhalt-Stufe (nicht invertierend)",
+      "Entzerrer 2. Ordnung, Sallen-Key-Tiefpass (Verstärkung 1, nicht invertierend)",
+      "Entzerrer 2. Ordnung, Mehrfach-Gegenkopplung (invertierend)"};
+  return titel[static_cast<int>(t)];
+}
+
+}  // namespace
+
+std::string Netzliste(const SchaltungsAufgabe& A, const Schaltung& s, const std::string& datum) {
+  if (!s.realisiert) throw std::invalid_argument("Netzliste: keine Schaltung");
+  Deck d(s);
+  d.Zeile("* holdeq: " + Titel(s.topologie));
+  d.Zeile("* Entwurf: Ordnung " + std::to_string(A.ordnung) + ", K = " + Zahl(A.K) + ", a = " + Zahl(A.a) +
+          ", b = " + Zahl(A.b) + ", f_max/f_s = " + Zahl(A.fmax) + ", f_s = " + Zahl(A.fs) + " Hz, Reihe " +
+          ReiheName(A.reihe) + ", Datum " + datum);
+  for (const std::string& h : s.hinweise) d.Zeile("* " + h);
+  d.Zeile("* Operationsverstärker: spannungsgesteuerte Spannungsquelle mit Verstärkung 1e6");
+  d.Zeile("VIN in 0 AC 1");
+  // With U2 the filter's op-amp drives node u1, U2 drives out.
+  const std::string stufe = s.verstaerker ? "u1" : "out";
+  switch (s.topologie) {
+    case Topologie::lead: {
+      std::string plus = "in";
+      if (s.teiler) d.Teil("Ra", "in", "p1"), d.Teil("Rb", "p1", "0"), plus = "p1";
+      d.Teil("R2", stufe, "m1");
+      if (BauteilNamens(s, "R1"))
+        d.Teil("R1", "m1", "k1"), d.Teil("C1", "k1", "0");
+      else
+        d.Teil("C1", "m1", "0");
+      d.OpAmp("U1", stufe, plus, "m1");
+      break;
+    }
+    case Topologie::sk: {
+      std::string quelle = "in";
+      if (s.teiler) d.Teil("Ra", "in", "t1"), d.Teil("Rb", "t1", "0"), quelle = "t1";
+      d.Teil("R1", quelle, "a1");
+      d.Teil("R2", "a1", "p1");
+      d.Teil("C1", "a1", stufe);
+      d.Teil("C2", "p1", "0");
+      d.OpAmp("U1", stufe, "p1", stufe);
+      break;
+    }
+    case Topologie::mfb:
+      d.Teil("R1", "in", "a1");
+      d.Teil("R2", "a1", "out");
+      d.Teil("R3", "a1", "m1");
+      d.Teil("C1", "a1", "0");
+      d.Teil("C2", "m1", "out");
+      d.OpAmp("U1", "out", "0", "m1");
+      break;
+  }
+  if (s.verstaerker) {
+    d.Teil("R4", "out", "m2");
+    d.Teil("R3", "m2", "0");
+    d.OpAmp("U2", "out", "u1", "m2");
+  }
+  d.Zeile(".end");
+  return d.Text();
+}
+
+}  // namespace holdeq

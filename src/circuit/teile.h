@@ -1,0 +1,51 @@
+// The parts of a circuit by role, and the shape of the circuit they sit in (which stage, which
+// extras). Shared by synthesis, analysis and the standard-value choice.
+#pragma once
+#include <array>
+
+#include "circuit/eingabe.h"
+
+namespace holdeq {
+
+// Ra, Rb: input divider (K < 1); R3, R4: gain stage U2 (K > 1, lead and sk) or the third filter
+// resistor (R3, mfb); R1, R2, C1, C2: the filter stage.
+enum Rolle : int { kRa, kRb, kR1, kR2, kR3, kR4, kC1, kC2, kRollen };
+
+inline const char* RollenName(int r) {
+  static constexpr const char* namen[kRollen] = {"Ra", "Rb", "R1", "R2", "R3", "R4", "C1", "C2"};
+  return namen[r];
+}
+inline bool IstKondensator(int r) { return r == kC1 || r == kC2; }
+
+struct Aufbau {
+  Topologie topologie = Topologie::lead;
+  bool teiler = false;       // Ra/Rb at the input
+  bool verstaerker = false;  // U2 with R3 (to ground) and R4 (feedback) after the filter
+  bool mit_r1 = true;        // lead: false when R1 would be below 1 ohm and is left out
+};
+
+// Part values in ohm and farad; a part that the shape does not have stays 0.
+using Teile = std::array<extended, kRollen>;
+
+inline bool Vorhanden(const Aufbau& au, int r) {
+  switch (au.topologie) {
+    case Topologie::lead:
+      return r == kR2 || r == kC1 || (r == kR1 && au.mit_r1) || ((r == kRa || r == kRb) && au.teiler) ||
+             ((r == kR3 || r == kR4) && au.verstaerker);
+    case Topologie::sk:
+      return r == kR1 || r == kR2 || r == kC1 || r == kC2 || ((r == kRa || r == kRb) && au.teiler) ||
+             ((r == kR3 || r == kR4) && au.verstaerker);
+    case Topologie::mfb:
+      return r == kR1 || r == kR2 || r == kR3 || r == kC1 || r == kC2;
+  }
+  return false;
+}
+
+// Normalised coefficients in s = j·f/f_s: order 1 K·(1 + a·s)/(1 + b·s), order 2 K/(1 + a·s + b·s²).
+// As a target: the stable, minimum-phase form that is realised. From parts: what the circuit does
+// with an ideal op-amp (mfb: K is the magnitude of its inverting gain).
+struct Kennwerte {
+  extended K = 1.0L, a = 0.0L, b = 0.0L;
+};
+
+}  // namespace holdeq

@@ -1,0 +1,62 @@
+#include "circuit/werttext.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace holdeq {
+
+namespace {
+
+// Mantissa text with `stellen` significant digits (trailing zeros dropped) and the exponent, a
+// multiple of 3, with 1 <= mantissa < 1000 after rounding. False for 0, negative or non-finite v.
+bool Ingenieur(extended v, int stellen, std::string& mantisse, int& exponent) {
+  if (!(v > 0.0L) || !std::isfinite(v)) return false;
+  // Rounding first, in decimal: "d.ddde±x" gives the digits and the exponent of the rounded value.
+  char text[64];
+  const auto ende = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, stellen - 1).ptr;
+  const std::string_view wissenschaftlich(text, static_cast<std::size_t>(ende - text));
+  const std::size_t e = wissenschaftlich.find('e');
+  std::string ziffern(1, wissenschaftlich[0]);
+  if (e > 1) ziffern += wissenschaftlich.substr(2, e - 2);
+  int dezimal = 0;
+  std::from_chars(wissenschaftlich.data() + e + (wissenschaftlich[e + 1] == '+' ? 2 : 1), ende, dezimal);
+  exponent = dezimal >= 0 ? dezimal / 3 * 3 : -((2 - dezimal) / 3 * 3);
+  const std::size_t vorn = static_cast<std::size_t>(dezimal - exponent + 1);  // 1 … 3 digits before the point
+  if (ziffern.size() < vorn) ziffern.append(vorn - ziffern.size(), '0');
+  mantisse = ziffern.substr(0, vorn);
+  std::string rest = ziffern.substr(vorn);
+  while (!rest.empty() && rest.back() == '0') rest.pop_back();
+  if (!rest.empty()) mantisse += "." + rest;
+  return true;
+}
+
+}  // namespace
+
+std::string Zahl(extended v, int stellen) {
+  char text[64];
+  const auto ergebnis = stellen > 0 ? std::to_chars(text, text + sizeof text, v, std::chars_format::general, stellen)
+                                    : std::to_chars(text, text + sizeof text, v);
+  return std::string(text, ergebnis.ptr);
+}
+
+std::string WertText(extended wert, char art, int stellen) {
+  static constexpr std::string_view vorsilben[] = {"f", "p", "n", "µ", "m", "", "k", "M", "G"};
+  const std::string einheit = art == 'C' ? "F" : "Ω";
+  std::string mantisse;
+  int exponent = 0;
+  if (Ingenieur(wert, stellen, mantisse, exponent) && exponent >= -15 && exponent <= 9)
+    return mantisse + " " + std::string(vorsilben[(exponent + 15) / 3]) + einheit;
+  return Zahl(wert, stellen) + " " + einheit;
+}
+
+std::string SpiceZahl(extended wert) {
+  static constexpr std::string_view endungen[] = {"f", "p", "n", "u", "m", "", "k", "meg", "g", "t"};
+  std::string mantisse;
+  int exponent = 0;
+  if (Ingenieur(wert, 12, mantisse, exponent) && exponent >= -15 && exponent <= 12)
+    return mantisse + std::string(endungen[(exponent + 15) / 3]);
+  return Zahl(wert, 12);
+}
+
+}  // namespace holdeq
