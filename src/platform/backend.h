@@ -2,6 +2,7 @@
 // feeds user actions back through the controls' User* members.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace holdeq {
 
 class TForm;
+class TSaveDialog;
 
 class TBackend {
  public:
@@ -31,6 +33,9 @@ class TBackend {
   virtual std::vector<TColor> WindowImage(TForm& form) = 0;
   // The standard error message box.
   virtual void ShowError(const std::string& message) = 0;
+  // The save dialog: the chosen path, or nullopt when cancelled.
+  virtual std::optional<std::string> SaveDialog(const TSaveDialog& dialog) = 0;
+  virtual void SetClipboard(const std::string& text) = 0;
 };
 
 std::unique_ptr<TBackend> MakeHeadlessBackend();

@@ -1,6 +1,7 @@
 // The FLTK backend: opens the display, makes one window per form, runs the message loop, reads
 // the shown picture back and shows the error box.
 #include <FL/Fl.H>
+#include <FL/Fl_Native_File_Chooser.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
 #include <FL/x.H>
@@ -88,6 +89,23 @@ class TFltkBackend final : public TBackend {
     std::vector<uchar> rgb(static_cast<std::size_t>(cw) * ch * 3);
     if (!fl_read_image(rgb.data(), 0, 0, cw, ch)) return {};
     return FromRgb(rgb.data(), static_cast<std::size_t>(cw) * ch);
+  }
+  std::optional<std::string> SaveDialog(const TSaveDialog& dialog) override {
+    Fl_Native_File_Chooser waehler;
+    waehler.type(Fl_Native_File_Chooser::BROWSE_SAVE_FILE);
+    waehler.options(Fl_Native_File_Chooser::SAVEAS_CONFIRM | Fl_Native_File_Chooser::NEW_FOLDER);
+    waehler.title(dialog.Title.c_str());
+    std::string filter;
+    for (const auto& [text, muster] : dialog.Filter) filter += text + "\t" + muster + "\n";
+    waehler.filter(filter.c_str());
+    waehler.preset_file(dialog.FileName.c_str());
+    if (waehler.show() != 0) return std::nullopt;  // cancelled (1) or failed (-1)
+    const char* name = waehler.filename();
+    if (!name || !*name) return std::nullopt;
+    return std::string(name);
+  }
+  void SetClipboard(const std::string& text) override {
+    Fl::copy(text.data(), static_cast<int>(text.size()), 1);
   }
   void ShowError(const std::string& message) override {
     std::cerr << "Fehler: " << message << std::endl;

@@ -98,6 +98,36 @@ void TFormWindow::AddViews(std::vector<TControl*> list) {
   }
 }
 
+bool TFormWindow::UeberSteuerelement(int x, int y) const {
+  for (const TControl* c : form_.Controls())
+    if (x >= c->Left && x < c->Left + c->Width && y >= c->Top && y < c->Top + c->Height) return true;
+  return false;
+}
+
+int TFormWindow::handle(int e) {
+  if (e == FL_PUSH && Fl::event_button() == FL_RIGHT_MOUSE && !UeberSteuerelement(Fl::event_x(), Fl::event_y())) {
+    MenueZeigen(form_, Fl::event_x(), Fl::event_y());
+    Update();
+    return 1;
+  }
+  if (e == FL_KEYBOARD || e == FL_SHORTCUT) {
+    const int taste = Fl::event_key();
+    if (taste == FL_Menu || (taste == FL_F + 10 && Fl::event_state(FL_SHIFT))) {
+      // From the keyboard the menu opens at the focused control, or at the window's top left.
+      const Fl_Widget* fokus = Fl::focus();
+      const bool hier = fokus && fokus->window() == this;
+      MenueZeigen(form_, hier ? fokus->x() : 10, hier ? fokus->y() + fokus->h() : 10);
+      Update();
+      return 1;
+    }
+    if (form_.UserShortCut(TastenText())) {
+      Update();
+      return 1;
+    }
+  }
+  return Fl_Double_Window::handle(e);
+}
+
 void AfterEvent(Fl_Widget* w) {
   // A widget finds its window through FLTK's parent chain; every top-level window here is a form's.
   if (auto* fenster = dynamic_cast<TFormWindow*>(w->top_window())) fenster->Update();

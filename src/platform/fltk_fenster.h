@@ -23,9 +23,13 @@ class TFormWindow : public Fl_Double_Window {
   void Update();
   // Gives the keyboard focus to the form's ActiveControl.
   void Focus();
+  // A right click outside the controls, Shift+F10 or the menu key opens the form's pop-up menu;
+  // a key combination of one of its items runs that item.
+  int handle(int e) override;
 
  private:
   void AddViews(std::vector<TControl*> list);
+  bool UeberSteuerelement(int x, int y) const;
 
   TForm& form_;
   TCanvasView* canvas_;

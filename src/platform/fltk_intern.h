@@ -6,6 +6,7 @@
 #include <FL/fl_draw.H>
 
 #include <memory>
+#include <string>
 
 #include "platform/forms.h"
 
@@ -44,5 +45,13 @@ TView* MakeComboView(TComboBox& cb);
 
 // After a user action on widget `w`: the window it sits in takes over the form's state again.
 void AfterEvent(Fl_Widget* w);
+
+// The key combination of the current keyboard event in TMenuItem::ShortCut's form ("Ctrl+S"),
+// empty for a key that no shortcut uses.
+std::string TastenText();
+// A TMenuItem::ShortCut as FLTK's shortcut value (0 for none or one it does not know).
+int FltkTaste(const std::string& taste);
+// Opens the form's pop-up menu at (x, y) in window pixels and runs the item picked.
+void MenueZeigen(TForm& form, int x, int y);
 
 }  // namespace holdeq::fltk

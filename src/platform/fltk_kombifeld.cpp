@@ -109,6 +109,10 @@ class TEditComboView : public Fl_Group, public TView {
     }
     int handle(int e) override {
       TComboBox& cb = owner_.cb_;
+      // The form's shortcuts (Ctrl+Shift+C …) and its menu keys are not the field's to use.
+      if (e == FL_KEYBOARD && (cb.Owner()->HasShortCut(TastenText()) || Fl::event_key() == FL_Menu ||
+                               (Fl::event_key() == FL_F + 10 && Fl::event_state(FL_SHIFT))))
+        return 0;
       if (e == FL_KEYBOARD && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META))) {
         int key = Fl::event_key();
         if (key == FL_Up || key == FL_Down) {

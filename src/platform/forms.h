@@ -5,8 +5,10 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -21,6 +23,21 @@ class TObject {
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 class TForm;
+
+// One entry of a pop-up menu. ShortCut is the key that runs it without opening the menu, written
+// as modifiers in the order Ctrl, Shift, Alt, then the key: "Ctrl+S", "Ctrl+Shift+C", "F2"
+// (letters upper case); empty for none.
+struct TMenuItem {
+  std::string Caption;
+  std::string ShortCut;
+  TNotifyEvent OnClick;
+};
+
+// The pop-up menu of a form: a right click outside the controls, Shift+F10 or the menu key opens
+// it (FLTK). No items, no menu.
+struct TPopupMenu {
+  std::vector<TMenuItem> Items;
+};
 
 // Controls are made with new and registered with their form, which deletes them with itself
 // (the derived form keeps raw pointers to them). A control deleted earlier unregisters itself.
@@ -135,6 +152,15 @@ class TForm : public TObject {
                                    // Left + 8, Top + 27 inside the assumed frame
   TNotifyEvent OnCreate;
   TControl* ActiveControl = nullptr;  // has the keyboard focus when the window opens
+  TPopupMenu PopupMenu;
+
+  // User actions on the menu: item `index` picked (ignored outside the items), or a key
+  // combination pressed (see TMenuItem::ShortCut). Each runs the item's OnClick; an escaping
+  // exception goes to Application->ShowException. UserShortCut is false when no item has the key.
+  void UserPopupMenu(int index);
+  bool UserShortCut(const std::string& taste);
+  // Whether an item of the pop-up menu has this shortcut.
+  bool HasShortCut(const std::string& taste) const;
 
   void Show();
   // Ends the message loop when this is the main form; safe to call from a handler.
@@ -169,6 +195,32 @@ class TForm : public TObject {
   bool visible_ = false;
   bool closed_ = false;
 };
+
+// The file dialog for saving: asks for a file name, the choice of existing files offered by the
+// filter; an existing file is replaced only after the user has confirmed it.
+class TSaveDialog : public TObject {
+ public:
+  std::string Title;
+  // (description, pattern) pairs, e.g. {"PNG-Bild", "*.png"}; the first is preselected.
+  std::vector<std::pair<std::string, std::string>> Filter;
+  // On entry the proposed name (a bare name lands in the current folder); after Execute returned
+  // true the chosen path.
+  std::string FileName;
+  // Shows the dialog; false when the user cancelled. Headless: asks Application->HeadlessDialog.
+  bool Execute();
+};
+
+// The desktop's clipboard (FLTK: the CLIPBOARD selection).
+class TClipboard {
+ public:
+  void SetAsText(const std::string& text);
+  // What the program last put on the clipboard.
+  const std::string& AsText() const { return text_; }
+
+ private:
+  std::string text_;
+};
+extern TClipboard* Clipboard;
 
 struct TScreen {
   int Width = 1920, Height = 1080;  // primary display in pixels
@@ -206,6 +258,9 @@ class TApplication {
   TForm* MainForm() const { return mainForm_; }
   TBackendKind Kind() const { return kind_; }
   const std::vector<std::string>& Errors() const { return errors_; }
+  // What a save dialog answers without a display (tests, scripts): the chosen path, or nullopt
+  // for "cancelled". Unset: every dialog is cancelled.
+  std::function<std::optional<std::string>(const TSaveDialog&)> HeadlessDialog;
   // Destroys the forms and the backend (end of program, or between tests).
   void Finish();
   // The window layer in use; a headless one when Initialize was not called.

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "platform/backend.h"
+#include "platform/forms.h"
 
 namespace holdeq {
 
@@ -18,6 +19,11 @@ class THeadlessBackend final : public TBackend {
   void Run(TForm*) override {}
   std::vector<TColor> WindowImage(TForm&) override { return {}; }
   void ShowError(const std::string& message) override { std::cerr << "Fehler: " << message << std::endl; }
+  std::optional<std::string> SaveDialog(const TSaveDialog& dialog) override {
+    if (!Application->HeadlessDialog) return std::nullopt;
+    return Application->HeadlessDialog(dialog);
+  }
+  void SetClipboard(const std::string&) override {}
 };
 
 }  // namespace

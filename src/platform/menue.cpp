@@ -1,0 +1,65 @@
+// The form's pop-up menu and shortcuts, the save dialog and the clipboard: what they do the same
+// way on every backend.
+#include <stdexcept>
+
+#include "platform/backend.h"
+#include "platform/forms.h"
+
+namespace holdeq {
+
+namespace {
+
+TClipboard theClipboard;
+
+void Ausfuehren(TForm& form, const TMenuItem& item) {
+  if (!item.OnClick) return;
+  try {
+    item.OnClick(&form);
+  } catch (const std::exception& e) {
+    Application->ShowException(e);
+  } catch (...) {
+    Application->ShowException(std::runtime_error("Unbekannter Fehler"));
+  }
+}
+
+}  // namespace
+
+TClipboard* Clipboard = &theClipboard;
+
+void TForm::UserPopupMenu(int index) {
+  if (index < 0 || index >= static_cast<int>(PopupMenu.Items.size())) return;
+  // A copy: the handler may change the menu.
+  const TMenuItem item = PopupMenu.Items[static_cast<std::size_t>(index)];
+  Ausfuehren(*this, item);
+}
+
+bool TForm::HasShortCut(const std::string& taste) const {
+  if (taste.empty()) return false;
+  for (const TMenuItem& item : PopupMenu.Items)
+    if (item.ShortCut == taste) return true;
+  return false;
+}
+
+bool TForm::UserShortCut(const std::string& taste) {
+  if (!HasShortCut(taste)) return false;
+  for (std::size_t i = 0; i < PopupMenu.Items.size(); ++i)
+    if (PopupMenu.Items[i].ShortCut == taste) {
+      UserPopupMenu(static_cast<int>(i));
+      break;
+    }
+  return true;
+}
+
+bool TSaveDialog::Execute() {
+  std::optional<std::string> gewaehlt = Application->Backend().SaveDialog(*this);
+  if (!gewaehlt) return false;
+  FileName = *gewaehlt;
+  return true;
+}
+
+void TClipboard::SetAsText(const std::string& text) {
+  text_ = text;
+  Application->Backend().SetClipboard(text);
+}
+
+}  // namespace holdeq
