@@ -40,6 +40,10 @@ void TApplication::Adopt(TForm* f) {
   Backend().Update(*f);
 }
 
+void TApplication::Background(std::function<void()> arbeit, std::function<void()> fertig) {
+  Backend().Background(std::move(arbeit), std::move(fertig));
+}
+
 void TApplication::Run() {
   if (mainForm_ && !mainForm_->Closed()) Backend().Run(mainForm_);
 }

@@ -1,6 +1,7 @@
 // What a window layer does for the forms. The forms keep all state; a backend only shows it and
 // feeds user actions back through the controls' User* members.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ class TBackend {
   // The save dialog: the chosen path, or nullopt when cancelled.
   virtual std::optional<std::string> SaveDialog(const TSaveDialog& dialog) = 0;
   virtual void SetClipboard(const std::string& text) = 0;
+  // Runs `arbeit` off the event loop and then `fertig` on the event loop's thread (headless: both
+  // at once, in order). `fertig` does not run once the backend is being destroyed.
+  virtual void Background(std::function<void()> arbeit, std::function<void()> fertig) = 0;
 };
 
 std::unique_ptr<TBackend> MakeHeadlessBackend();

@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/fltk_fenster.h"
@@ -31,6 +33,9 @@ class TFltkBackend final : public TBackend {
       fl_open_display(d);
     }
     Fl::visual(FL_RGB);
+    // Lets a worker hand its result back through Fl::awake; taken once by the event loop's thread.
+    static const bool gesperrt = (Fl::lock(), true);
+    (void)gesperrt;
     // FLTK keeps the pointer: the text lives in the application object for the whole run.
     if (!Application->Fensterklasse.empty()) Fl_Window::default_xclass(Application->Fensterklasse.c_str());
     // Controls write in the canvas's family (leading blank: the plain style of the face). FLTK
@@ -40,6 +45,10 @@ class TFltkBackend final : public TBackend {
     Fl::set_font(fltk::kFont, family.c_str());
   }
   ~TFltkBackend() override {
+    // Work still running finishes; what it would hand back to forms that are gone is dropped.
+    *lebendig_ = false;
+    for (std::thread& t : laeufe_) t.join();
+    Fl::check();
     for (auto& [form, win] : windows_) {
       win->hide();
       delete win;
@@ -107,6 +116,13 @@ class TFltkBackend final : public TBackend {
   void SetClipboard(const std::string& text) override {
     Fl::copy(text.data(), static_cast<int>(text.size()), 1);
   }
+  void Background(std::function<void()> arbeit, std::function<void()> fertig) override {
+    auto* auftrag = new TAuftrag{std::move(fertig), lebendig_};
+    laeufe_.emplace_back([arbeit = std::move(arbeit), auftrag] {
+      arbeit();
+      Fl::awake(&Fertig, auftrag);
+    });
+  }
   void ShowError(const std::string& message) override {
     std::cerr << "Fehler: " << message << std::endl;
     fl_message_title("Fehler");
@@ -114,6 +130,16 @@ class TFltkBackend final : public TBackend {
   }
 
  private:
+  struct TAuftrag {
+    std::function<void()> fertig;
+    std::shared_ptr<bool> lebendig;  // false once the backend is being destroyed
+  };
+  // Runs on the event loop's thread, inside Fl::wait.
+  static void Fertig(void* daten) {
+    std::unique_ptr<TAuftrag> auftrag(static_cast<TAuftrag*>(daten));
+    if (*auftrag->lebendig) auftrag->fertig();
+  }
+
   TFormWindow* Window(TForm& form) {
     auto it = windows_.find(&form);
     if (it != windows_.end()) return it->second;
@@ -123,6 +149,8 @@ class TFltkBackend final : public TBackend {
     return w;
   }
   std::map<TForm*, TFormWindow*> windows_;
+  std::shared_ptr<bool> lebendig_ = std::make_shared<bool>(true);
+  std::vector<std::thread> laeufe_;
 };
 
 }  // namespace

@@ -261,6 +261,10 @@ class TApplication {
   // What a save dialog answers without a display (tests, scripts): the chosen path, or nullopt
   // for "cancelled". Unset: every dialog is cancelled.
   std::function<std::optional<std::string>(const TSaveDialog&)> HeadlessDialog;
+  // Runs `arbeit` off the event loop, so the window keeps answering, then `fertig` on the event
+  // loop's thread, where it may change forms and controls (headless: both at once). `arbeit`
+  // must not touch forms, controls or the program's state, and must not throw.
+  void Background(std::function<void()> arbeit, std::function<void()> fertig);
   // Destroys the forms and the backend (end of program, or between tests).
   void Finish();
   // The window layer in use; a headless one when Initialize was not called.

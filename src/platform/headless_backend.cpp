@@ -24,6 +24,10 @@ class THeadlessBackend final : public TBackend {
     return Application->HeadlessDialog(dialog);
   }
   void SetClipboard(const std::string&) override {}
+  void Background(std::function<void()> arbeit, std::function<void()> fertig) override {
+    arbeit();
+    fertig();
+  }
 };
 
 }  // namespace

@@ -260,5 +260,39 @@ TEST(FltkFenster, ZeigtDasGeloeschteFensterNichtVorDemNeuenBild) {
   Application->Finish();
 }
 
+// Work off the event loop: the window keeps running while it computes, and its result comes back
+// on the event loop's thread, where it may close the window.
+TEST(FltkFenster, HintergrundarbeitKommtAufDemEreignisfadenZurueck) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "keine Anzeige";
+  Application->Initialize(TBackendKind::Fltk);
+  TForm* form = nullptr;
+  Application->CreateForm(form);
+  form->Caption = "holdeq-hintergrund";
+  form->Show();
+  const std::thread::id ereignisfaden = std::this_thread::get_id();
+  std::thread::id arbeitsfaden, rueckgabefaden;
+  std::atomic<bool> fertig{false};
+  Application->Background(
+      [&] {
+        arbeitsfaden = std::this_thread::get_id();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      },
+      [&] {
+        rueckgabefaden = std::this_thread::get_id();
+        fertig = true;
+        form->Close();
+      });
+  std::thread waechter([&] {
+    if (!WaitFor([&] { return fertig.load(); }))
+      Sh("xdotool search --name holdeq-hintergrund windowkill");  // ends a loop the result never reached
+  });
+  Application->Run();
+  waechter.join();
+  EXPECT_TRUE(fertig);
+  EXPECT_NE(arbeitsfaden, ereignisfaden);
+  EXPECT_EQ(rueckgabefaden, ereignisfaden);
+  Application->Finish();
+}
+
 }  // namespace
 }  // namespace holdeq

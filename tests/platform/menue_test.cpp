@@ -75,5 +75,12 @@ TEST_F(Menue, SaveDialogAndClipboardWithoutADisplay) {
   EXPECT_EQ(Clipboard->AsText(), "K = 1; a = 2; b = 3");
 }
 
+// Without a display the work and its result run at once, in order.
+TEST_F(Menue, BackgroundWorkWithoutADisplayRunsAtOnce) {
+  std::vector<std::string> folge;
+  Application->Background([&] { folge.push_back("arbeit"); }, [&] { folge.push_back("fertig"); });
+  EXPECT_EQ(folge, (std::vector<std::string>{"arbeit", "fertig"}));
+}
+
 }  // namespace
 }  // namespace holdeq
