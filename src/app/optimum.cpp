@@ -1,0 +1,66 @@
+#include "app/optimum.h"
+
+#include <exception>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "platform/forms.h"
+
+namespace holdeq {
+
+namespace {
+
+struct Eintrag {
+  std::optional<MinimaxErgebnis> ergebnis;
+  std::string fehler;
+};
+
+struct Rechnung {
+  MinimaxErgebnis ergebnis;
+  std::string fehler;
+};
+
+// Keyed by order and band edge (the control's band edges are told apart exactly). Read and
+// written on the event loop's thread only; the worker fills its own Rechnung.
+std::map<std::pair<int, long double>, Eintrag>& Optima() {
+  static std::map<std::pair<int, long double>, Eintrag> optima;
+  return optima;
+}
+
+OptimumStand Stand(const Eintrag& e) {
+  if (e.ergebnis) return {&*e.ergebnis, false, ""};
+  return {nullptr, e.fehler.empty(), e.fehler};
+}
+
+}  // namespace
+
+OptimumStand OptimumAnfordern(byte ordnung, extended fmax, const KoeffVektor& fenster, std::function<void()> bereit) {
+  const std::pair<int, long double> schluessel{ordnung, fmax};
+  const auto [eintrag, neu] = Optima().try_emplace(schluessel);
+  if (!neu) return Stand(eintrag->second);
+  auto rechnung = std::make_shared<Rechnung>();
+  const Koeffizienten start{fenster[1], fenster[2], fenster[3]};
+  Application->Background(
+      [rechnung, ordnung, fmax, start] {
+        try {
+          rechnung->ergebnis = MinimaxOptimum(ordnung, fmax, std::span<const Koeffizienten>(&start, 1));
+        } catch (const std::exception& e) {
+          rechnung->fehler = e.what();
+        }
+      },
+      [rechnung, schluessel, bereit = std::move(bereit)] {
+        Eintrag& e = Optima()[schluessel];
+        if (rechnung->fehler.empty())
+          e.ergebnis = std::move(rechnung->ergebnis);
+        else
+          e.fehler = rechnung->fehler;
+        if (bereit) bereit();
+      });
+  return Stand(eintrag->second);
+}
+
+void OptimaVergessen() { Optima().clear(); }
+
+}  // namespace holdeq

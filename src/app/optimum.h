@@ -1,0 +1,28 @@
+// The minimax optimum of each order and band edge, beside the window's pattern-search design:
+// computed once off the event loop and kept for the rest of the run.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "design/minimax.h"
+#include "design/typen.h"
+
+namespace holdeq {
+
+struct OptimumStand {
+  const MinimaxErgebnis* ergebnis = nullptr;  // the kept optimum, or nullptr
+  bool laeuft = false;                        // being computed
+  std::string fehler;                         // why there is none (German), else empty
+};
+
+// The optimum for (ordnung, fmax) if it is known. Otherwise starts computing it once, from the
+// window's design `fenster` among other starts, off the event loop, and reports it as running;
+// `bereit` then runs on the event loop's thread when the result is kept. Without a display the
+// computation runs at once, so the answer already holds it. A computation under way is not
+// started again (its `bereit` stays the first caller's).
+OptimumStand OptimumAnfordern(byte ordnung, extended fmax, const KoeffVektor& fenster, std::function<void()> bereit);
+
+// Forgets every kept optimum (between tests and runs in one process).
+void OptimaVergessen();
+
+}  // namespace holdeq
