@@ -81,13 +81,16 @@ void TStriche::Strich(long long x1, long long y1, long long x2, long long y2, co
   }
   const bool ganz = first == 0 && last == n - 1;
   const bool gleich = pen.Color == stift_.Color && w == stift_.Width && extra == extra_;
-  if (ganz && !punkte_.empty() && gleich && x1 == weiterX_ && y1 == weiterY_)
+  const bool flach = static_cast<double>(dx) * static_cast<double>(richtungX_) +
+                         static_cast<double>(dy) * static_cast<double>(richtungY_) >= 0;
+  if (ganz && !punkte_.empty() && gleich && flach && x1 == weiterX_ && y1 == weiterY_)
     punkte_.push_back(a);  // through the vertex: the last stroke's end is this one's start
   else
     Offen(pen, extra, a);
   stift_.Width = w;
   ende_ = b;
   weiterX_ = x2, weiterY_ = y2;
+  richtungX_ = dx, richtungY_ = dy;
   if (!ganz) Abschliessen();
 }
 

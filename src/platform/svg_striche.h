@@ -17,7 +17,8 @@ std::string Farbe(TColor c);
 // pen's width and style) and writes them to `out` as paths through the centres of their pixels:
 // solid strokes with square caps, so that a w-pixel pen covers the w × w squares the canvas
 // stamps; dotted ones dashed one pixel on, one off from the start pixel. Solid strokes that
-// continue one another in the same pen and clip become one path.
+// continue one another in the same pen and clip, turning by 90° at most, become one path (a
+// sharper turn would not cover the stamp's square at the vertex).
 class TStriche {
  public:
   TStriche(int width, int height, std::string& out) : width_(width), height_(height), out_(out) {}
@@ -40,6 +41,7 @@ class TStriche {
   TPen stift_;
   std::string extra_;
   long long weiterX_ = 0, weiterY_ = 0;
+  long long richtungX_ = 0, richtungY_ = 0;  // of its last stroke
   Punkt ende_{0, 0};
 };
 
