@@ -76,8 +76,10 @@ void Schrift(std::string& out, const TDrawCall& t, int width, int height, const 
     Zeichen(text, c);
     stift += font.Glyph(c).Advance;
   }
+  // The characters in the order given, left to right, as the canvas sets them (no reordering or
+  // mirroring of right-to-left text).
   out += "<text x=\"" + lage + "\" y=\"" + std::to_string(y + font.Ascender()) + "\" fill=\"" + Farbe(t.Font.Color) +
-         '"' + extra + '>' + text + "</text>\n";
+         "\" direction=\"ltr\" unicode-bidi=\"bidi-override\"" + extra + '>' + text + "</text>\n";
 }
 
 }  // namespace
@@ -89,8 +91,7 @@ std::string SvgText(int width, int height, const TDrawing& drawing) {
       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w + "\" height=\"" + h +
       "\" viewBox=\"0 0 " + w + ' ' + h + "\" xml:space=\"preserve\" font-family=\"";
   for (char32_t c : DecodeUtf8(TWindowFont::Get().Family())) Zeichen(out, c);
-  // Text runs left to right in the order of its characters, as the canvas sets it.
-  out += ", sans-serif\" font-size=\"11\" direction=\"ltr\" unicode-bidi=\"bidi-override\">\n";
+  out += ", sans-serif\" font-size=\"11\">\n";
   std::map<std::tuple<int, int, int, int>, std::string> ausschnitte;  // clip box -> its id
   svg::TStriche striche(width, height, out);
   for (const TDrawCall& call : drawing.Calls()) {
