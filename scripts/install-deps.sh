@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils
   locales
   librsvg2-bin desktop-file-utils appstream man-db groff-base dpkg-dev file
+  nlohmann-json3-dev libxml2-utils xclip
   ngspice
 )
 missing=()

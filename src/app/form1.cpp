@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/farben.h"
+#include "app/kontextmenue.h"
 #include "app/neuzeichnen.h"
 #include "app/parameter.h"
 #include "app/state.h"
@@ -103,6 +104,7 @@ TForm1::TForm1() {
   cb_max->OnClick = [this](TObject* s) { cb_maxClick(s); };
   cb_min->OnClick = [this](TObject* s) { cb_minClick(s); };
   CB_fo->OnClick = [this](TObject* s) { CB_foClick(s); };
+  KontextmenueEinrichten(*this);
 }
 
 void TForm1::FormCreate(TObject*) {

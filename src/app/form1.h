@@ -15,7 +15,7 @@ inline const std::string kTitel =
 class TForm1 : public TForm {
  public:
   // The window as designed: controls with their designed positions, items, styles, tab order
-  // and colours, and the handlers bound; OnCreate runs FormCreate. Attaches AufzeichnungBeimStart
+  // and colours, the handlers bound and the context menu set up; OnCreate runs FormCreate. Attaches AufzeichnungBeimStart
   // to the canvas when it is set, so that everything drawn from the start is recorded.
   TForm1();
 

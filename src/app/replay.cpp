@@ -1,11 +1,15 @@
 #include "app/replay.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 
+#include "app/export_csv.h"
+#include "app/export_json.h"
 #include "app/form1.h"
 #include "app/parameter.h"
 #include "app/state.h"
+#include "app/zahltext.h"
 #include "platform/datei.h"
 #include "platform/zitat.h"
 
@@ -15,7 +19,28 @@ namespace {
 
 const char* const kErlaubt =
     "erlaubt: select:CONTROL:INDEX, click:B_invertieren, click:Button1, type:CB_fo:TEXT, "
-    "--report, --trace FILE, --png FILE";
+    "--report, --trace FILE, --png FILE, --svg FILE, --csv FILE, --json FILE";
+
+// The options that name a file: each checked before the run and written after the last action,
+// in this order. The trace has no writer here: it goes to its file as it is recorded.
+struct Dateiausgabe {
+  const char* option;
+  std::optional<std::string> Wiedergabe::*ziel;
+  void (*schreiben)(const std::string& pfad);
+};
+const Dateiausgabe kDateiausgaben[] = {
+    {"--trace", &Wiedergabe::trace, nullptr},
+    {"--png", &Wiedergabe::png, [](const std::string& pfad) { Form1->WriteClientPng(pfad); }},
+    {"--svg", &Wiedergabe::svg, [](const std::string& pfad) { Form1->WriteClientSvg(pfad); }},
+    {"--csv", &Wiedergabe::csv, &KurvenSchreiben},
+    {"--json", &Wiedergabe::json, &EntwurfSchreiben},
+};
+
+const Dateiausgabe* DateiausgabeNamens(const std::string& option) {
+  const auto d = std::find_if(std::begin(kDateiausgaben), std::end(kDateiausgaben),
+                              [&](const Dateiausgabe& a) { return option == a.option; });
+  return d == std::end(kDateiausgaben) ? nullptr : d;
+}
 
 // An item index: decimal digits only, leading zeros allowed, any length. nullopt for anything
 // else; a number too large for the list comes back as `anzahl` (one past the last item).
@@ -129,11 +154,7 @@ void Ausfuehren(const Aktion& a) {
   }
 }
 
-std::string Zeile(const char* name, extended v) {
-  char text[96];
-  std::snprintf(text, sizeof text, "%s = %.21Le\n", name, v);
-  return text;
-}
+std::string Zeile(const char* name, extended v) { return std::string(name) + " = " + TextExakt(v) + "\n"; }
 
 }  // namespace
 
@@ -147,21 +168,24 @@ std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& arg, s
         return std::nullopt;
       }
       w.bericht = true;
-    } else if (a == "--trace") {
-      if (!DateiOption(arg, i, w.trace, fehler)) return std::nullopt;
-    } else if (a == "--png") {
-      if (!DateiOption(arg, i, w.png, fehler)) return std::nullopt;
+    } else if (const Dateiausgabe* datei = DateiausgabeNamens(a)) {
+      if (!DateiOption(arg, i, w.*datei->ziel, fehler)) return std::nullopt;
     } else if (auto aktion = AktionLesen(a, fehler)) {
       w.aktionen.push_back(*aktion);
     } else {
       return std::nullopt;
     }
   }
-  if (w.trace && w.png && SameFile(*w.trace, *w.png)) {
-    fehler = "--trace " + Quoted(*w.trace) + " und --png " + Quoted(*w.png) +
-             " nennen dieselbe Datei (erlaubt: zwei verschiedene Dateien)";
-    return std::nullopt;
-  }
+  // Two options on one file would overwrite each other: every pair must differ.
+  for (auto x = std::begin(kDateiausgaben); x != std::end(kDateiausgaben); ++x)
+    for (auto y = x + 1; y != std::end(kDateiausgaben); ++y) {
+      const auto &p = w.*x->ziel, &q = w.*y->ziel;
+      if (p && q && SameFile(*p, *q)) {
+        fehler = std::string(x->option) + " " + Quoted(*p) + " und " + y->option + " " + Quoted(*q) +
+                 " nennen dieselbe Datei (erlaubt: zwei verschiedene Dateien)";
+        return std::nullopt;
+      }
+    }
   return w;
 }
 
@@ -219,7 +243,8 @@ int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus, std::ostream& m
   if (!Application->Errors().empty()) status = 3;
   if (w.bericht) aus << Bericht() << std::flush;
   if (traceDatei) versuchen("--trace", [&] { traceDatei->Commit(); });
-  if (w.png) versuchen("--png", [&] { Form1->WriteClientPng(*w.png); });
+  for (const Dateiausgabe& d : kDateiausgaben)
+    if (d.schreiben && w.*d.ziel) versuchen(d.option, [&] { d.schreiben(*(w.*d.ziel)); });
   return status;
 }
 

@@ -1,5 +1,6 @@
 // Headless replay: start-up as in the window, then user actions given on the command line,
-// optionally a report of the state, the trace of every drawing call and a PNG of the client area.
+// optionally a report of the state, the trace of every drawing call, the client area as PNG and
+// SVG, the curve data and the design file.
 #pragma once
 #include <iosfwd>
 #include <optional>
@@ -20,11 +21,14 @@ struct Wiedergabe {
   bool bericht = false;
   std::optional<std::string> trace;  // file for the trace
   std::optional<std::string> png;    // file for the image of the client area
+  std::optional<std::string> svg;    // file for the client area as a vector picture
+  std::optional<std::string> csv;    // file for the curve data
+  std::optional<std::string> json;   // file for the design
 };
 
 // Parses the arguments after "--headless". On a bad argument returns nullopt and sets `fehler`
 // to one line naming the argument and what is allowed. Proves that each file can be written by
-// creating and removing its temporary file (see TFileWriter).
+// creating and removing its temporary file (see TFileWriter), and that no two name the same file.
 std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& argumente, std::string& fehler);
 
 // The `name = value` lines of --report for the current state.

@@ -12,6 +12,13 @@ namespace holdeq {
 // next design run use as their band step.
 extended Bandschritt(extended fo);
 
+// The frequency of plot sample i: (i · fo) / 1000.
+extended Probenfrequenz(int i, extended fo);
+// The overall gain of a sample as curve and error form it: g_entz · g_sh.
+extended Gesamtprobe(extended g_entz, extended g_sh);
+// Whether plot sample i counts for the in-band error: i · df <= fmax.
+bool ImBand(int i, extended df, extended fmax);
+
 // For i = 0..1000: f_abt := (i · fo) / 1000, g_sh[i] := Si(f_abt), g_entz[i] :=
 // BetragEntz(koeff, f_abt, ordnung). Draws nothing.
 void Abtasten(const Ansicht& v, const KoeffVektor& koeff, extended& f_abt, Abtastwerte& g_sh,

@@ -5,6 +5,7 @@
 
 #include "platform/font.h"
 #include "platform/utf8.h"
+#include "platform/zeichnung.h"
 
 namespace holdeq {
 
@@ -43,6 +44,7 @@ void TCanvas::LineTo(int X, int Y) {
   if (trace_)  // the text costs more than the line itself
     Record("LINE " + std::to_string(penX_) + ' ' + std::to_string(penY_) + ' ' + std::to_string(X) + ' ' +
            std::to_string(Y) + ' ' + PenText(Pen));
+  if (recorder_) recorder_->Add({TDrawCall::TKind::Line, penX_, penY_, X, Y, Pen, Brush, Font, {}, {}});
   Stroke(penX_, penY_, X, Y);
   penX_ = X;
   penY_ = Y;
@@ -52,6 +54,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   if (trace_)
     Record("RECT " + std::to_string(X1) + ' ' + std::to_string(Y1) + ' ' + std::to_string(X2) + ' ' +
            std::to_string(Y2) + ' ' + PenText(Pen) + ' ' + BrushText(Brush));
+  if (recorder_) recorder_->Add({TDrawCall::TKind::Rectangle, X1, Y1, X2, Y2, Pen, Brush, Font, {}, {}});
   if (X2 <= X1 || Y2 <= Y1) return;
   if (Brush.Style == TBrushStyle::bsSolid) FillBox(X1, Y1, X2, Y2, Brush.Color);
   // The outline runs over the outermost pixels inside; four strokes that each leave out their
@@ -67,6 +70,7 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   if (trace_)
     Record("TEXT " + std::to_string(X) + ' ' + std::to_string(Y) + " font=" + ColorText(Font.Color) + ' ' +
            BrushText(Brush) + ' ' + Quoted(Text));
+  if (recorder_) recorder_->Add({TDrawCall::TKind::Text, X, Y, 0, 0, Pen, Brush, Font, Text, {}});
   TWindowFont& font = TWindowFont::Get();
   std::u32string chars = DecodeUtf8(Text);
   long long w = font.TextWidth(chars);
@@ -98,7 +102,10 @@ int TCanvas::TextWidth(const std::string& Text) const {
 
 int TCanvas::TextHeight(const std::string&) const { return TWindowFont::Get().LineHeight(); }
 
-void TCanvas::Fill(TColor c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void TCanvas::Fill(TColor c) {
+  if (recorder_) recorder_->Add({TDrawCall::TKind::Fill, 0, 0, 0, 0, Pen, TBrush{c, TBrushStyle::bsSolid}, Font, {}, {}});
+  std::fill(pixels_.begin(), pixels_.end(), c);
+}
 
 TColor TCanvas::Pixel(int x, int y) const {
   if (!Inside(x, y)) throw std::out_of_range("Pixel außerhalb der Zeichenfläche");

@@ -34,6 +34,7 @@ struct TFont {
 };
 
 class TFileWriter;
+class TDrawing;
 
 // Receives one line per recorded drawing call (format: see TCanvas and TForm::Repaint). Keeps
 // the lines in memory, or streams them to a file as they come (StreamTo).
@@ -83,7 +84,8 @@ class TCanvas {
   int TextWidth(const std::string& Text) const;
   int TextHeight(const std::string& Text) const;
 
-  // Fills the whole buffer with one colour (the window's erase); recorded by the form, not here.
+  // Fills the whole buffer with one colour (the window's erase); not traced (the form traces its
+  // repaint), but recorded.
   void Fill(TColor c);
 
   int PenPosX() const { return penX_; }
@@ -100,6 +102,11 @@ class TCanvas {
   //   TEXT x y font=$00BBGGRR brush=clear|$00BBGGRR "text"   (" and \ escaped with \)
   void SetTrace(TTrace* trace) { trace_ = trace; }
   TTrace* Trace() const { return trace_; }
+  // When set, each LineTo, Rectangle, TextOut and Fill is also appended to `recorder` as a call
+  // with the pen, brush and font of the moment (see zeichnung.h). A copy of the canvas keeps
+  // both pointers.
+  void SetRecorder(TDrawing* recorder) { recorder_ = recorder; }
+  TDrawing* Recorder() const { return recorder_; }
 
  private:
   // The one clipping point: every pixel that any call writes passes through here.
@@ -118,6 +125,7 @@ class TCanvas {
   int penX_ = 0, penY_ = 0;
   std::vector<TColor> pixels_;
   TTrace* trace_ = nullptr;
+  TDrawing* recorder_ = nullptr;
 };
 
 }  // namespace holdeq

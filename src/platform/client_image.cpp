@@ -1,9 +1,11 @@
-// Simple drawings of the controls over a copy of the canvas: the headless window's picture.
+// Simple drawings of the controls over a copy of the canvas: the headless window's picture, as
+// pixels and as drawing calls.
 #include <algorithm>
 #include <cmath>
 
 #include "platform/forms.h"
 #include "platform/png.h"
+#include "platform/svg.h"
 
 namespace holdeq {
 
@@ -31,12 +33,15 @@ void Text(TCanvas& c, int x, int y, const std::string& s, TColor col) {
   c.TextOut(x, y, s);
 }
 
-// Text cut to the box [x1, x2) × [y1, y2): drawn on a copy of the box, which is copied back.
+// Text cut to the box [x1, x2) × [y1, y2): drawn on a copy of the box, which is copied back; a
+// recorder of `c` gets the text with the box as its clip.
 void ClippedText(TCanvas& c, int x1, int y1, int x2, int y2, int x, int y, const std::string& s, TColor col) {
   x1 = std::max(x1, 0), y1 = std::max(y1, 0);
   x2 = std::min(x2, c.Width()), y2 = std::min(y2, c.Height());
   if (x2 <= x1 || y2 <= y1) return;
   TCanvas box(x2 - x1, y2 - y1);
+  TDrawing part;
+  if (c.Recorder()) box.SetRecorder(&part);
   auto copy = [&](TCanvas& from, int fx, int fy, TCanvas& to, int tx, int ty) {
     for (int row = 0; row < box.Height(); ++row)
       std::copy_n(from.Pixels().begin() + static_cast<std::ptrdiff_t>(fy + row) * from.Width() + fx, box.Width(),
@@ -45,6 +50,7 @@ void ClippedText(TCanvas& c, int x1, int y1, int x2, int y2, int x, int y, const
   copy(c, x1, y1, box, 0, 0);
   Text(box, x - x1, y - y1, s, col);
   copy(box, 0, 0, c, x1, y1);
+  if (TDrawing* r = c.Recorder()) r->AddClipped(part, x1, y1, {x1, y1, x2, y2});
 }
 
 void DrawCombo(TCanvas& c, const TComboBox& cb) {
@@ -91,12 +97,8 @@ void DrawButton(TCanvas& c, const TButton& b) {
   Text(c, b.Left + (b.Width - w) / 2, b.Top + (b.Height - lh) / 2, b.Caption, 0x000000);
 }
 
-}  // namespace
-
-std::vector<TColor> TForm::ClientImage() const {
-  TCanvas c(*Canvas);
-  c.SetTrace(nullptr);
-  for (const TControl* ctl : controls_) {
+void DrawControls(TCanvas& c, const std::vector<TControl*>& controls) {
+  for (const TControl* ctl : controls) {
     if (auto cb = dynamic_cast<const TComboBox*>(ctl))
       DrawCombo(c, *cb);
     else if (auto rg = dynamic_cast<const TRadioGroup*>(ctl))
@@ -104,11 +106,33 @@ std::vector<TColor> TForm::ClientImage() const {
     else if (auto b = dynamic_cast<const TButton*>(ctl))
       DrawButton(c, *b);
   }
+}
+
+}  // namespace
+
+std::vector<TColor> TForm::ClientImage() const {
+  TCanvas c(*Canvas);
+  c.SetTrace(nullptr);
+  c.SetRecorder(nullptr);
+  DrawControls(c, controls_);
   return c.Pixels();
+}
+
+TDrawing TForm::ClientDrawing() const {
+  TDrawing d = drawing_;
+  TCanvas c(*Canvas);  // the controls' clipped texts copy pixels from under them
+  c.SetTrace(nullptr);
+  c.SetRecorder(&d);
+  DrawControls(c, controls_);
+  return d;
 }
 
 void TForm::WriteClientPng(const std::string& path) const {
   WritePng(path, Canvas->Width(), Canvas->Height(), ClientImage());
+}
+
+void TForm::WriteClientSvg(const std::string& path) const {
+  WriteSvg(path, Canvas->Width(), Canvas->Height(), ClientDrawing());
 }
 
 }  // namespace holdeq

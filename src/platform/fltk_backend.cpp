@@ -1,6 +1,7 @@
 // The FLTK backend: opens the display, makes one window per form, runs the message loop, reads
 // the shown picture back and shows the error box.
 #include <FL/Fl.H>
+#include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Native_File_Chooser.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
@@ -24,6 +25,35 @@ namespace {
 
 using fltk::TFormWindow;
 
+// FLTK's own texts speak German too: the key names of menu shortcuts, its dialogs (its file
+// chooser where the desktop offers none, the question before a file is replaced, the error box);
+// a question is titled with the program's name. FLTK keeps the pointers.
+void FltkAufDeutsch() {
+  fl_local_ctrl = "Strg";
+  fl_local_shift = "Umschalt";
+  fl_message_title_default("holdeq");
+  fl_ok = "OK";
+  fl_cancel = "Abbrechen";
+  fl_close = "Schließen";
+  fl_yes = "Ja";
+  fl_no = "Nein";
+  Fl_Native_File_Chooser::file_exists_message = "Diese Datei gibt es schon. Ersetzen?";
+  Fl_File_Chooser::show_label = "Zeigen:";
+  Fl_File_Chooser::filename_label = "Dateiname:";
+  Fl_File_Chooser::favorites_label = "Favoriten";
+  Fl_File_Chooser::add_favorites_label = "Zu den Favoriten";
+  Fl_File_Chooser::manage_favorites_label = "Favoriten verwalten";
+  Fl_File_Chooser::filesystems_label = "Dateisysteme";
+  Fl_File_Chooser::preview_label = "Vorschau";
+  Fl_File_Chooser::hidden_label = "Versteckte Dateien";
+  Fl_File_Chooser::save_label = "Speichern";
+  Fl_File_Chooser::all_files_label = "Alle Dateien (*)";
+  Fl_File_Chooser::custom_filter_label = "Eigener Filter";
+  Fl_File_Chooser::existing_file_label = "Bitte eine vorhandene Datei wählen.";
+  Fl_File_Chooser::new_directory_label = "Neues Verzeichnis?";
+  Fl_File_Chooser::new_directory_tooltip = "Ein neues Verzeichnis anlegen";
+}
+
 class TFltkBackend final : public TBackend {
  public:
   TFltkBackend() {
@@ -43,6 +73,7 @@ class TFltkBackend final : public TBackend {
     // the process and is made once, however many backends are made.
     static const std::string family = " " + TWindowFont::Get().Family();
     Fl::set_font(fltk::kFont, family.c_str());
+    FltkAufDeutsch();
   }
   ~TFltkBackend() override {
     // Work still running finishes; what it would hand back to forms that are gone is dropped.
@@ -102,7 +133,9 @@ class TFltkBackend final : public TBackend {
   std::optional<std::string> SaveDialog(const TSaveDialog& dialog) override {
     Fl_Native_File_Chooser waehler;
     waehler.type(Fl_Native_File_Chooser::BROWSE_SAVE_FILE);
-    waehler.options(Fl_Native_File_Chooser::SAVEAS_CONFIRM | Fl_Native_File_Chooser::NEW_FOLDER);
+    // USE_FILTER_EXT: choosing another type in the desktop's dialog changes the name's extension.
+    waehler.options(Fl_Native_File_Chooser::SAVEAS_CONFIRM | Fl_Native_File_Chooser::NEW_FOLDER |
+                    Fl_Native_File_Chooser::USE_FILTER_EXT);
     waehler.title(dialog.Title.c_str());
     std::string filter;
     for (const auto& [text, muster] : dialog.Filter) filter += text + "\t" + muster + "\n";

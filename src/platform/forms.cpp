@@ -127,7 +127,10 @@ void TButton::UserClick() { Click(); }
 
 // ---- TForm
 
-TForm::TForm() : Canvas(new TCanvas(kClientWidth, kClientHeight)) {}
+TForm::TForm() : Canvas(new TCanvas(kClientWidth, kClientHeight)) {
+  Canvas->SetRecorder(&drawing_);
+  Canvas->Fill(Color);  // the recording starts from what the new canvas holds
+}
 
 TForm::~TForm() {
   Application->Backend().FormGone(*this);

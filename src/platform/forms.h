@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/zeichnung.h"
 
 namespace holdeq {
 
@@ -181,6 +182,12 @@ class TForm : public TObject {
   // Writes ClientImage() as a PNG of kClientWidth × kClientHeight, whole or not at all (see
   // TFileWriter); throws std::runtime_error.
   void WriteClientPng(const std::string& path) const;
+  // ClientImage() as drawing calls: the canvas's calls since it was last erased, then the
+  // controls' drawings.
+  TDrawing ClientDrawing() const;
+  // Writes ClientDrawing() as an SVG of kClientWidth × kClientHeight user units, whole or not at
+  // all (see TFileWriter); throws std::runtime_error.
+  void WriteClientSvg(const std::string& path) const;
 
   // Client size that the outer Width × Height leaves inside the assumed frame.
   static constexpr int kFrameWidth = 8 + 8;     // left and right border
@@ -192,6 +199,7 @@ class TForm : public TObject {
   friend class TControl;
   friend class TApplication;
   std::vector<TControl*> controls_;  // owned; deleted with the form
+  TDrawing drawing_;                 // what Canvas records
   bool visible_ = false;
   bool closed_ = false;
 };

@@ -126,6 +126,14 @@ TEST_F(Kommandozeile, BadArgumentsAreRefusedBeforeAnythingRuns) {
       {{"--headless", "--trace", "x.txt", "--png", hier + "/x.txt"}, "\"x.txt\"", "dieselbe Datei", false},
       {{"--headless", "--trace", "verzeichnis/../x.txt", "--png", "x.txt"}, "x.txt", "dieselbe Datei", false},
       {{"--headless", "--trace", "verweis", "--png", "./x.txt"}, "\"verweis\"", "dieselbe Datei", false},
+      {{"--headless", "--svg"}, "--svg", "ohne Dateinamen", false},
+      {{"--headless", "--csv", "--json", "e.json"}, "\"--json\"", "ohne Dateinamen", false},
+      {{"--headless", "--csv", "fehlt/k.csv"}, "\"fehlt/k.csv\"", "fehlt", false},
+      {{"--headless", "--json", "verzeichnis"}, "\"verzeichnis\"", "Verzeichnis", false},
+      {{"--headless", "--json", "a.json", "--json", "b.json"}, "--json", "doppelt", false},
+      {{"--headless", "--png", "x.png", "--svg", "./x.png"}, "--svg \"./x.png\"", "dieselbe Datei", false},
+      {{"--headless", "--csv", "k.csv", "--json", "verzeichnis/../k.csv"}, "--json", "dieselbe Datei", false},
+      {{"--headless", "--json", "verweis", "--svg", "x.svg", "--csv", "x.txt"}, "--csv", "dieselbe Datei", false},
   };
   for (const auto& f : faelle) {
     std::vector<std::string> argumente = f.argumente;

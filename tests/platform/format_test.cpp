@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/format.h"
+#include "support/deutsche_locale.h"
 #include "support/privater_ordner.h"
 
 namespace holdeq {
@@ -84,21 +85,8 @@ TEST_F(Zahlformat, TrennzeichenWirdEingesetzt) {
   EXPECT_EQ(FormatFixed(3.0L, 0, 0), "3");
 }
 
-// A German locale compiled into the test process's own folder; empty when that is not possible.
-std::string GermanLocaleDir() {
-  static std::string dir = [] {
-    if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return std::string();
-    const std::string d = test::PrivaterOrdner() + "/locales";
-    std::filesystem::create_directories(d);
-    std::string cmd = "localedef -i de_DE -f UTF-8 '" + d + "/de_DE.UTF-8' >/dev/null 2>&1";
-    (void)std::system(cmd.c_str());
-    return std::filesystem::exists(d + "/de_DE.UTF-8") ? d : std::string();
-  }();
-  return dir;
-}
-
 TEST_F(Zahlformat, KeineLocaleAendertDenPunkt) {
-  std::string dir = GermanLocaleDir();
+  std::string dir = test::GermanLocaleDir();
   if (dir.empty()) GTEST_SKIP() << "keine deutsche Locale erzeugbar";
   setenv("LOCPATH", dir.c_str(), 1);
   ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
@@ -113,7 +101,7 @@ TEST_F(Zahlformat, KeineLocaleAendertDenPunkt) {
 
 // The separator is read from the environment at start-up: probed in child processes.
 TEST(ZahlformatStart, TrennzeichenStartetMitDemDerUmgebung) {
-  std::string dir = GermanLocaleDir();
+  std::string dir = test::GermanLocaleDir();
   if (dir.empty()) GTEST_SKIP() << "keine deutsche Locale erzeugbar";
   auto probe = [&](const std::string& env) {
     std::string cmd = "env " + env + " '" HOLDEQ_PROBE "' trennzeichen 2>/dev/null";

@@ -1,0 +1,23 @@
+// The main window's context menu: save the picture, the curves or the design, copy the
+// coefficients. Nothing in it changes what the window shows.
+#pragma once
+#include <string>
+
+#include "platform/forms.h"
+
+namespace holdeq {
+
+// Sets the menu's items: "Bild speichern …" (Ctrl+S), "Kurven speichern (CSV) …", "Entwurf
+// speichern (JSON) …", "Koeffizienten kopieren" (Ctrl+Shift+C). Each save asks for a file name
+// in the save dialog; a failed write goes to the error box and the window goes on.
+void KontextmenueEinrichten(TForm& form);
+
+// "K = <K>; a = <a>; b = <b>" with the designed coefficients as TextAllgemein: a line that runs
+// in Python, Octave, MATLAB and Julia.
+std::string Koeffizientenzeile();
+
+// The dialog's proposal: "holdeq-n<order>-fmax<band edge, two decimals><endung>", e.g.
+// "holdeq-n2-fmax0.45.png".
+std::string Vorschlagsname(const std::string& endung);
+
+}  // namespace holdeq

@@ -1,0 +1,138 @@
+// The main window's context menu on the headless platform: its items, the save dialog's
+// questions and the files it writes, a failed write in the error box, the clipboard line; and
+// nothing of it changes what the window shows.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/export_csv.h"
+#include "app/export_json.h"
+#include "app/kontextmenue.h"
+#include "platform/png.h"
+#include "platform/svg.h"
+#include "programm_lauf.h"
+#include "programm_start.h"
+
+namespace holdeq {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Kontextmenue : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::path(test::PrivaterOrdner()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::create_directories(dir);
+    Application->HeadlessDialog = [this](const TSaveDialog& d) -> std::optional<std::string> {
+      gefragt.push_back(d.Title + " | " + d.FileName);
+      for (const auto& [text, muster] : d.Filter) gefragt.back() += " | " + text + " " + muster;
+      if (!antwort) return std::nullopt;
+      return *antwort;
+    };
+  }
+  void TearDown() override { Application->HeadlessDialog = nullptr; }
+  // Picks menu item `i` with the dialog answering `datei` (in the test's folder; nullopt: cancel).
+  void Waehlen(int i, std::optional<std::string> datei) {
+    antwort = datei ? std::optional<std::string>((dir / *datei).string()) : std::nullopt;
+    Form1->UserPopupMenu(i);
+  }
+
+  fs::path dir;
+  std::optional<std::string> antwort;
+  std::vector<std::string> gefragt;
+  ProgrammLauf lauf;
+};
+
+TEST_F(Kontextmenue, ItemsShortcutsAndTheDialogsQuestions) {
+  std::vector<std::string> eintraege;
+  for (const TMenuItem& m : Form1->PopupMenu.Items) eintraege.push_back(m.Caption + " [" + m.ShortCut + "]");
+  EXPECT_EQ(eintraege, (std::vector<std::string>{"Bild speichern \u2026 [Ctrl+S]", "Kurven speichern (CSV) \u2026 []",
+                                                 "Entwurf speichern (JSON) \u2026 []",
+                                                 "Koeffizienten kopieren [Ctrl+Shift+C]"}));
+  Form1->RG_Ordnung->UserSelect(1);
+  Form1->CB_fmax->UserSelect(1);
+  EXPECT_TRUE(Form1->UserShortCut("Ctrl+S"));
+  Waehlen(1, std::nullopt);
+  Waehlen(2, std::nullopt);
+  EXPECT_EQ(gefragt, (std::vector<std::string>{
+                         "Bild speichern | holdeq-n2-fmax0.45.png | PNG-Bild *.png | SVG-Bild *.svg",
+                         "Kurven speichern | holdeq-n2-fmax0.45.csv | CSV-Datei *.csv",
+                         "Entwurf speichern | holdeq-n2-fmax0.45.json | JSON-Datei *.json"}));
+  EXPECT_TRUE(fs::is_empty(dir));  // cancelled: nothing written
+  EXPECT_TRUE(Application->Errors().empty());
+}
+
+// Each item writes what the headless replay's options write; the picture's format follows the
+// extension (none: PNG). Neither the trace nor the picture of the window changes.
+TEST_F(Kontextmenue, EachItemWritesItsFile) {
+  Form1->cb_max->UserSelect(8);
+  const std::size_t spur = lauf.Anzahl();
+  const std::vector<TColor> bild = Form1->ClientImage();
+  Waehlen(0, "bild.svg");
+  Waehlen(0, "bild");
+  Waehlen(0, "BILD.PNG");
+  Waehlen(1, "kurven.csv");
+  Waehlen(2, "entwurf.json");
+  EXPECT_TRUE(Application->Errors().empty());
+  EXPECT_EQ(test::Lesen(dir / "bild.svg"), SvgText(kClientWidth, kClientHeight, Form1->ClientDrawing()));
+  const std::string png = EncodePng(kClientWidth, kClientHeight, bild);
+  EXPECT_EQ(test::Lesen(dir / "bild"), png);
+  EXPECT_EQ(test::Lesen(dir / "BILD.PNG"), png);
+  EXPECT_EQ(test::Lesen(dir / "kurven.csv"), KurvenCsv());
+  EXPECT_EQ(test::Lesen(dir / "entwurf.json"), JsonText(EntwurfJson()));
+  EXPECT_EQ(lauf.Anzahl(), spur);
+  EXPECT_EQ(Form1->ClientImage(), bild);
+}
+
+// A failed write shows its reason in the error box, leaves nothing and keeps an existing file;
+// the window goes on.
+TEST_F(Kontextmenue, AFailedWriteShowsTheReasonAndTheWindowGoesOn) {
+  Waehlen(0, "bild.jpg");
+  Waehlen(1, "fehlt/kurven.csv");
+  // A file-size limit stands in for a full disk: the CSV (about 77 kB) does not fit.
+  std::ofstream(dir / "kurven.csv") << "alte Kurven\n";
+  rlimit vorher{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+  rlimit klein = vorher;
+  klein.rlim_cur = 16 * 1024;
+  auto* signal = ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
+  Waehlen(1, "kurven.csv");
+  ::setrlimit(RLIMIT_FSIZE, &vorher);
+  ::signal(SIGXFSZ, signal);
+
+  const std::string d = dir.string();
+  EXPECT_EQ(Application->Errors(),
+            (std::vector<std::string>{
+                "\"" + d + "/bild.jpg\": unbekannte Endung \".jpg\" (ein Bild wird als .png oder .svg gespeichert)",
+                "\"" + d + "/fehlt/kurven.csv\": Verzeichnis \"" + d + "/fehlt\" fehlt",
+                "\"" + d + "/kurven.csv\": Datei zu groß"}));
+  EXPECT_EQ(test::Lesen(dir / "kurven.csv"), "alte Kurven\n");
+  EXPECT_EQ(test::NamenIn(dir), std::vector<std::string>{"kurven.csv"});
+  Form1->RG_Ordnung->UserSelect(1);  // the window goes on
+  EXPECT_EQ(ordnung, 2);
+  Waehlen(2, "entwurf.json");
+  EXPECT_TRUE(fs::exists(dir / "entwurf.json"));
+}
+
+// The clipboard line: the three coefficients as %.21Lg, after every change of the design.
+TEST_F(Kontextmenue, CopiesTheCoefficientsAsOneLine) {
+  for (int ordnungsIndex : {0, 1}) {
+    Form1->RG_Ordnung->UserSelect(ordnungsIndex);
+    EXPECT_TRUE(Form1->UserShortCut("Ctrl+Shift+C"));
+    char soll[256];
+    std::snprintf(soll, sizeof soll, "K = %.21Lg; a = %.21Lg; b = %.21Lg", koeff[1], koeff[2], koeff[3]);
+    EXPECT_EQ(Clipboard->AsText(), soll);
+  }
+  Form1->UserPopupMenu(3);
+  EXPECT_EQ(Clipboard->AsText(), Koeffizientenzeile());
+}
+
+}  // namespace
+}  // namespace holdeq
