@@ -91,6 +91,12 @@ void DrawButton(TCanvas& c, const TButton& b) {
   Text(c, b.Left + (b.Width - w) / 2, b.Top + (b.Height - lh) / 2, b.Caption, 0x000000);
 }
 
+void DrawEdit(TCanvas& c, const TEdit& e) {
+  Box(c, e.Left, e.Top, e.Left + e.Width, e.Top + e.Height, e.Color, kFrameGrey);
+  ClippedText(c, e.Left + 1, e.Top + 1, e.Left + e.Width - 1, e.Top + e.Height - 1, e.Left + 3,
+              e.Top + (e.Height - c.TextHeight("")) / 2, e.Text(), e.Font.Color);
+}
+
 }  // namespace
 
 std::vector<TColor> TForm::ClientImage() const {
@@ -103,6 +109,8 @@ std::vector<TColor> TForm::ClientImage() const {
       DrawRadioGroup(c, *rg);
     else if (auto b = dynamic_cast<const TButton*>(ctl))
       DrawButton(c, *b);
+    else if (auto e = dynamic_cast<const TEdit*>(ctl))
+      DrawEdit(c, *e);
   }
   return c.Pixels();
 }
