@@ -5,6 +5,7 @@
 #include "app/farben.h"
 #include "app/neuzeichnen.h"
 #include "app/parameter.h"
+#include "app/schaltung_fenster.h"
 #include "app/state.h"
 #include "platform/format.h"
 
@@ -103,6 +104,7 @@ TForm1::TForm1() {
   cb_max->OnClick = [this](TObject* s) { cb_maxClick(s); };
   cb_min->OnClick = [this](TObject* s) { cb_minClick(s); };
   CB_fo->OnClick = [this](TObject* s) { CB_foClick(s); };
+  PopupMenu.Items.push_back(SchaltungMenuepunkt());
 }
 
 void TForm1::FormCreate(TObject*) {
