@@ -11,6 +11,7 @@ std::string Versionszeile() { return std::string("holdeq ") + kVersion + "\n"; }
 std::string Hilfetext() {
   return "Aufruf: holdeq\n"
          "        holdeq --headless [AKTION ...] [--report] [--trace FILE] [--png FILE]\n"
+         "                          [--fs HZ [--series REIHE] [--topology sk|mfb] [--netlist FILE]]\n"
          "        holdeq --version | --help\n"
          "\n"
          "Ohne Argumente öffnet holdeq das Fenster: Entwurf eines Entzerrers 1. oder 2. Ordnung für\n"
@@ -23,6 +24,14 @@ std::string Hilfetext() {
          "  --report              gibt den Zustand als Zeilen „Name = Wert“ aus\n"
          "  --trace FILE          schreibt jeden Zeichenaufruf ab Programmstart in FILE, einen je Zeile\n"
          "  --png FILE            schreibt die Client-Fläche nach der letzten Aktion als PNG in FILE\n"
+         "  --fs HZ               Abtastrate f_s der Schaltung zum Entwurf: Zahl in Hz, auch mit k, M\n"
+         "                        oder G (48000, 44.1k, 1M), 1 Hz bis 10 GHz\n"
+         "  --series E12|E24|E48|E96|exakt  Normreihe der Bauteile (Vorgabe E24; exakt: die\n"
+         "                        idealen Werte); nur mit --fs\n"
+         "  --topology sk|mfb     Stufe 2. Ordnung: Sallen-Key (Vorgabe) oder Mehrfach-Gegenkopplung,\n"
+         "                        invertierend; nur mit --fs\n"
+         "  --netlist FILE        schreibt die Schaltung des Entwurfs nach der letzten Aktion als\n"
+         "                        SPICE-Netzliste (ngspice) in FILE; nur mit --fs\n"
          "  --version             gibt die Version aus\n"
          "  --help                gibt diese Hilfe aus\n"
          "\n"
@@ -39,7 +48,8 @@ std::string Hilfetext() {
          "  1  kein Bildschirm oder keine Schrift gefunden\n"
          "  2  ein Argument wurde abgewiesen: eine Zeile auf stderr, nichts läuft, keine Datei entsteht\n"
          "  3  Fehler während des Laufs: ein Neuzeichnen endete mit einem Fehler (der Bericht wird\n"
-         "     trotzdem ausgegeben)\n"
+         "     trotzdem ausgegeben), eine Datei ließ sich nicht schreiben, oder der Entwurf hat keine\n"
+         "     Schaltung für --netlist\n"
          "\n"
          "Mehr dazu: man holdeq\n";
 }

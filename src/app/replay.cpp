@@ -13,9 +13,10 @@ namespace holdeq {
 
 namespace {
 
-const char* const kErlaubt =
-    "erlaubt: select:CONTROL:INDEX, click:B_invertieren, click:Button1, type:CB_fo:TEXT, "
-    "--report, --trace FILE, --png FILE";
+const std::string kErlaubt =
+    std::string("erlaubt: select:CONTROL:INDEX, click:B_invertieren, click:Button1, type:CB_fo:TEXT, "
+                "--report, --trace FILE, --png FILE, ") +
+    kSchaltungsOptionenErlaubt;
 
 // An item index: decimal digits only, leading zeros allowed, any length. nullopt for anything
 // else; a number too large for the list comes back as `anzahl` (one past the last item).
@@ -151,17 +152,29 @@ std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& arg, s
       if (!DateiOption(arg, i, w.trace, fehler)) return std::nullopt;
     } else if (a == "--png") {
       if (!DateiOption(arg, i, w.png, fehler)) return std::nullopt;
+    } else if (a == "--netlist") {
+      if (!DateiOption(arg, i, w.schaltung.netzliste, fehler)) return std::nullopt;
+    } else if (const OptionGelesen o = SchaltungsOptionLesen(arg, i, w.schaltung, fehler); o != OptionGelesen::fremd) {
+      if (o == OptionGelesen::abgewiesen) return std::nullopt;
     } else if (auto aktion = AktionLesen(a, fehler)) {
       w.aktionen.push_back(*aktion);
     } else {
       return std::nullopt;
     }
   }
-  if (w.trace && w.png && SameFile(*w.trace, *w.png)) {
-    fehler = "--trace " + Quoted(*w.trace) + " und --png " + Quoted(*w.png) +
-             " nennen dieselbe Datei (erlaubt: zwei verschiedene Dateien)";
-    return std::nullopt;
-  }
+  const std::pair<const char*, const std::optional<std::string>*> dateien[] = {
+      {"--trace", &w.trace}, {"--png", &w.png}, {"--netlist", &w.schaltung.netzliste}};
+  for (std::size_t a = 0; a < std::size(dateien); ++a)
+    for (std::size_t b = a + 1; b < std::size(dateien); ++b) {
+      const auto& [option_a, datei_a] = dateien[a];
+      const auto& [option_b, datei_b] = dateien[b];
+      if (*datei_a && *datei_b && SameFile(**datei_a, **datei_b)) {
+        fehler = std::string(option_a) + " " + Quoted(**datei_a) + " und " + option_b + " " + Quoted(**datei_b) +
+                 " nennen dieselbe Datei (erlaubt: verschiedene Dateien)";
+        return std::nullopt;
+      }
+    }
+  if (!SchaltungsOptionenPruefen(w.schaltung, fehler)) return std::nullopt;
   return w;
 }
 
@@ -220,6 +233,7 @@ int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus, std::ostream& m
   if (w.bericht) aus << Bericht() << std::flush;
   if (traceDatei) versuchen("--trace", [&] { traceDatei->Commit(); });
   if (w.png) versuchen("--png", [&] { Form1->WriteClientPng(*w.png); });
+  if (w.schaltung.netzliste) versuchen("--netlist", [&] { NetzlisteSchreiben(w.schaltung); });
   return status;
 }
 

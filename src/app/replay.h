@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/schaltung_optionen.h"
+
 namespace holdeq {
 
 struct Aktion {
@@ -20,6 +22,7 @@ struct Wiedergabe {
   bool bericht = false;
   std::optional<std::string> trace;  // file for the trace
   std::optional<std::string> png;    // file for the image of the client area
+  SchaltungsOptionen schaltung;      // --fs, --series, --topology, --netlist
 };
 
 // Parses the arguments after "--headless". On a bad argument returns nullopt and sets `fehler`
