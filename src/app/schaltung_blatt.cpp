@@ -1,6 +1,7 @@
 // The canvas of the window "Schaltung": labels of the inputs, the reason for a refused f_s, the
 // design, the schematic, the parts with standard and ideal values, the figures and the notes.
 // Colours follow the main window's scheme.
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -68,11 +69,11 @@ int Teiletabelle(TCanvas& c, const Schaltung& s) {
 
 // f0 and Q or zero and pole, ideal and standard; the in-band errors, the tolerance run and the
 // op-amp. Returns the y below.
-int Kennwerte(TCanvas& c, const SchaltungsAufgabe& A, const Schaltung& s) {
-  struct Reihe3 {
+int Kenngroessen(TCanvas& c, const SchaltungsAufgabe& A, const Schaltung& s) {
+  struct Tabellenzeile {
     std::string name, ideal, norm;
   };
-  std::vector<Reihe3> zeilen{{"", "ideal", "Normwerte"}};
+  std::vector<Tabellenzeile> zeilen{{"", "ideal", "Normwerte"}};
   if (A.ordnung == 2) {
     zeilen.push_back({"f0", FrequenzText(s.f0), FrequenzText(s.f0_norm)});
     zeilen.push_back({"Q", Zahl(s.q, 4), Zahl(s.q_norm, 4)});
@@ -82,7 +83,7 @@ int Kennwerte(TCanvas& c, const SchaltungsAufgabe& A, const Schaltung& s) {
   }
   zeilen.push_back({"Fehler im Nutzband", Db(s.db_ideal), Db(s.db_norm)});
   int y = kUnten;
-  for (const Reihe3& z : zeilen) {
+  for (const Tabellenzeile& z : zeilen) {
     c.TextOut(kWerte, y, z.name);
     c.TextOut(kWerte + 130, y, z.ideal);
     c.TextOut(kWerte + 240, y, z.norm);
@@ -140,7 +141,7 @@ void TFormSchaltung::Zeichnen() {
   }
   if (!schaltung_.realisiert) return;
 
-  int y = std::max(Teiletabelle(c, schaltung_), Kennwerte(c, A, schaltung_)) + 8;
+  int y = std::max(Teiletabelle(c, schaltung_), Kenngroessen(c, A, schaltung_)) + 8;
   c.TextOut(kRand, y, "Hinweise:");
   y += kZeile;
   for (const std::string& h : schaltung_.hinweise) y = Absatz(c, kRand, y, "– " + h, breite);

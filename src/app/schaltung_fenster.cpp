@@ -19,7 +19,6 @@ struct Wahl {
   const char* text;
   extended wert;
 };
-constexpr std::array<Wahl, 3> kEinheiten{{{"Hz", 1.0L}, {"kHz", 1e3L}, {"MHz", 1e6L}}};
 constexpr std::array<Reihe, 5> kReihen{Reihe::E12, Reihe::E24, Reihe::E48, Reihe::E96, Reihe::exakt};
 constexpr std::array<Wahl, 5> kTolR{{{"0.1 %", 0.001L}, {"0.5 %", 0.005L}, {"1 %", 0.01L}, {"2 %", 0.02L}, {"5 %", 0.05L}}};
 constexpr std::array<Wahl, 5> kTolC{{{"1 %", 0.01L}, {"2 %", 0.02L}, {"5 %", 0.05L}, {"10 %", 0.1L}, {"20 %", 0.2L}}};
@@ -64,7 +63,7 @@ TFormSchaltung::TFormSchaltung() : TForm(kBreite, kHoehe) {
   E_fs->Left = 32, E_fs->Top = 10, E_fs->Width = 80, E_fs->Height = 21;
   E_fs->SetText("48");
   E_fs->TabOrder = 0;
-  CB_einheit = Liste(this, "CB_einheit", 116, 52, Texte(kEinheiten), 1, 1);
+  CB_einheit = Liste(this, "CB_einheit", 116, 52, {"Hz", "kHz", "MHz"}, 1, 1);  // as FsLesen knows them
   std::vector<std::string> reihen;
   for (Reihe r : kReihen) reihen.push_back(ReiheName(r));
   CB_reihe = Liste(this, "CB_reihe", 222, 62, reihen, 1, 2);
