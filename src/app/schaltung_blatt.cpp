@@ -95,8 +95,8 @@ int Kenngroessen(TCanvas& c, const SchaltungsAufgabe& A, const Schaltung& s) {
                  ", C ±" + Prozent(A.tol_c) + ", gleichverteilt): Median " + Db(s.mc_median_db) + ", 95 % " +
                  Db(s.mc_p95_db),
              breite);
-  y = Absatz(c, kWerte, y, "Operationsverstärker: GBW ≥ " + FrequenzText(s.gbw_hz) + " (" + s.gbw_regel + ")", breite);
-  return y;
+  return Absatz(c, kWerte, y, "Operationsverstärker: GBW ≥ " + FrequenzText(s.gbw_hz) + " (" + s.gbw_regel + ")",
+                breite);
 }
 
 }  // namespace

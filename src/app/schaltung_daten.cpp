@@ -51,8 +51,9 @@ std::string GrundOhneZitat(const std::string& grund) { return grund.substr(0, gr
 
 Gelesen<extended> FsLesen(std::string_view feld, std::string_view einheit) {
   const auto anfang = feld.find_first_not_of(" \t");
-  const std::string_view zahl =
-      anfang == std::string_view::npos ? std::string_view() : feld.substr(anfang, feld.find_last_not_of(" \t") - anfang + 1);
+  const std::string_view zahl = anfang == std::string_view::npos
+                                    ? std::string_view()
+                                    : feld.substr(anfang, feld.find_last_not_of(" \t") - anfang + 1);
   if (!zahl.empty() && (zahl.back() == 'k' || zahl.back() == 'M' || zahl.back() == 'G'))
     return {false, 0.0L, "f_s: die Einheit rechts neben dem Feld wählen, nicht mit " + std::string(1, zahl.back()) +
                              " im Feld angeben"};
@@ -80,8 +81,9 @@ std::string SchaltungJson(const SchaltungsAufgabe& A, const Schaltung& s) {
                   ", \"topology\": " + JsonText(TopologieName(s.topologie)) + ", \"parts\": [";
   for (std::size_t i = 0; i < s.bauteile.size(); ++i) {
     const Bauteil& b = s.bauteile[i];
-    j += std::string(i ? ", " : "") + "{\"name\": " + JsonText(b.name) + ", \"kind\": " + JsonText(std::string(1, b.art)) +
-         ", \"ideal\": " + JsonZahl(b.ideal) + ", \"value\": " + JsonZahl(b.wert) + "}";
+    j += std::string(i ? ", " : "") + "{\"name\": " + JsonText(b.name) +
+         ", \"kind\": " + JsonText(std::string(1, b.art)) + ", \"ideal\": " + JsonZahl(b.ideal) +
+         ", \"value\": " + JsonZahl(b.wert) + "}";
   }
   j += "], ";
   if (A.ordnung == 2)

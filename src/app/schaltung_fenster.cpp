@@ -20,7 +20,8 @@ struct Wahl {
   extended wert;
 };
 constexpr std::array<Reihe, 5> kReihen{Reihe::E12, Reihe::E24, Reihe::E48, Reihe::E96, Reihe::exakt};
-constexpr std::array<Wahl, 5> kTolR{{{"0.1 %", 0.001L}, {"0.5 %", 0.005L}, {"1 %", 0.01L}, {"2 %", 0.02L}, {"5 %", 0.05L}}};
+constexpr std::array<Wahl, 5> kTolR{
+    {{"0.1 %", 0.001L}, {"0.5 %", 0.005L}, {"1 %", 0.01L}, {"2 %", 0.02L}, {"5 %", 0.05L}}};
 constexpr std::array<Wahl, 5> kTolC{{{"1 %", 0.01L}, {"2 %", 0.02L}, {"5 %", 0.05L}, {"10 %", 0.1L}, {"20 %", 0.2L}}};
 constexpr std::array<Wahl, 7> kPegel{{{"1 kΩ", 1e3L}, {"2.2 kΩ", 2.2e3L}, {"4.7 kΩ", 4.7e3L}, {"10 kΩ", 1e4L},
                                       {"22 kΩ", 2.2e4L}, {"47 kΩ", 4.7e4L}, {"100 kΩ", 1e5L}}};

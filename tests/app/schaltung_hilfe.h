@@ -27,7 +27,8 @@ inline void FolgtDemEntwurf(const TFormSchaltung& w) {
   EXPECT_EQ(A.fmax, fmax);
   const Schaltung soll = SchaltungEntwerfen(AufgabeJetzt(w.Eingaben()));
   ASSERT_EQ(w.Ergebnis().bauteile.size(), soll.bauteile.size());
-  for (std::size_t i = 0; i < soll.bauteile.size(); ++i) EXPECT_EQ(w.Ergebnis().bauteile[i].wert, soll.bauteile[i].wert);
+  for (std::size_t i = 0; i < soll.bauteile.size(); ++i)
+    EXPECT_EQ(w.Ergebnis().bauteile[i].wert, soll.bauteile[i].wert) << soll.bauteile[i].name;
   EXPECT_EQ(w.Ergebnis().db_norm, soll.db_norm);
   EXPECT_EQ(w.Ergebnis().topologie, soll.topologie);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The real window "Schaltung" under Xvfb, driven with xdotool: F2 in the main window opens it where
-# it fits; outside its controls it shows exactly the headless picture of the same state; a step of the band
-# edge in the main window draws it anew; a refused f_s typed into its field marks the field and
-# names the reason.
+# The real window "Schaltung" under Xvfb, driven with xdotool: F2 in the main window opens it
+# where it fits; outside its controls it shows exactly the headless picture of the same state; a
+# step of the band edge in the main window draws it anew; a refused f_s typed into its field marks
+# the field and names the reason.
 # Usage: schaltung_test.sh HOLDEQ FENSTER_WERKZEUG SCHALTUNG_BILD (with DISPLAY set, e.g. under mit_xvfb.sh)
 set -euo pipefail
 holdeq=$1
