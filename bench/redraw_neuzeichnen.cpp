@@ -1,11 +1,13 @@
 // The worst-case redraw: order 2, fmax 0.5, after a redraw with fo 0.25 (df 0.00025, 2001 band
 // samples per criterion evaluation). Measured whole, as its design alone, as its drawing alone
-// (every stage but the design, on the designed coefficients), and with the literal design.
+// (every stage but the design, on the designed coefficients), with the literal design, and with
+// the window "Schaltung" open.
 #include <benchmark/benchmark.h>
 
 #include "app/entwurfslauf.h"
 #include "app/form1.h"
 #include "app/neuzeichnen.h"
+#include "app/schaltung_fenster.h"
 #include "app/state.h"
 #include "platform/forms.h"
 
@@ -49,10 +51,28 @@ void GanzWoertlich(benchmark::State& state) {
   benchmark::DoNotOptimize(maxfehler);
 }
 
+// The window "Schaltung" following the design: its circuit and its drawing, alone and with the
+// main window's redraw that calls it.
+void SchaltungFolgt(benchmark::State& state) {
+  Vorbereiten();
+  SchaltungOeffnen();
+  for (auto _ : state) FormSchaltung->Folgen();
+  benchmark::DoNotOptimize(FormSchaltung->Ergebnis().db_norm);
+}
+
+void GanzMitSchaltung(benchmark::State& state) {
+  Vorbereiten();
+  SchaltungOeffnen();
+  for (auto _ : state) Neuzeichnen();
+  benchmark::DoNotOptimize(maxfehler);
+}
+
 BENCHMARK(Ganz)->Name("neuzeichnen_ganz")->Unit(benchmark::kMillisecond);
 BENCHMARK(Entwurf)->Name("neuzeichnen_nur_entwurf")->Unit(benchmark::kMillisecond);
 BENCHMARK(Zeichnen)->Name("neuzeichnen_nur_zeichnen")->Unit(benchmark::kMillisecond);
 BENCHMARK(GanzWoertlich)->Name("neuzeichnen_ganz_woertlicher_entwurf")->Unit(benchmark::kMillisecond);
+BENCHMARK(SchaltungFolgt)->Name("schaltung_folgt")->Unit(benchmark::kMillisecond);
+BENCHMARK(GanzMitSchaltung)->Name("neuzeichnen_ganz_mit_schaltung")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace holdeq

@@ -6,7 +6,6 @@
 #include "app/version.h"
 #include "app/zahltext.h"
 #include "chart/anzeigen.h"
-#include "platform/datei.h"
 
 namespace holdeq {
 
@@ -37,7 +36,5 @@ nlohmann::ordered_json EntwurfJson() {
 }
 
 std::string JsonText(const nlohmann::ordered_json& entwurf) { return entwurf.dump(2) + "\n"; }
-
-void EntwurfSchreiben(const std::string& pfad) { WriteWholeFile(pfad, JsonText(EntwurfJson())); }
 
 }  // namespace holdeq

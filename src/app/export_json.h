@@ -13,7 +13,5 @@ namespace holdeq {
 nlohmann::ordered_json EntwurfJson();
 // `entwurf` as text, indented by two, ended by a line feed.
 std::string JsonText(const nlohmann::ordered_json& entwurf);
-// Writes JsonText(EntwurfJson()) as a whole file (see TFileWriter). Throws std::runtime_error.
-void EntwurfSchreiben(const std::string& pfad);
 
 }  // namespace holdeq

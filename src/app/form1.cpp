@@ -6,6 +6,7 @@
 #include "app/kontextmenue.h"
 #include "app/neuzeichnen.h"
 #include "app/parameter.h"
+#include "app/schaltung_fenster.h"
 #include "app/state.h"
 #include "platform/format.h"
 
@@ -105,6 +106,7 @@ TForm1::TForm1() {
   cb_min->OnClick = [this](TObject* s) { cb_minClick(s); };
   CB_fo->OnClick = [this](TObject* s) { CB_foClick(s); };
   KontextmenueEinrichten(*this);
+  PopupMenu.Items.push_back(SchaltungMenuepunkt());
 }
 
 void TForm1::FormCreate(TObject*) {

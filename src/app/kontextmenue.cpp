@@ -2,11 +2,15 @@
 
 #include <charconv>
 
+#include <nlohmann/json.hpp>
+
 #include "app/export_bild.h"
 #include "app/export_csv.h"
 #include "app/export_json.h"
+#include "app/schaltung_fenster.h"
 #include "app/state.h"
 #include "app/zahltext.h"
+#include "platform/datei.h"
 
 namespace holdeq {
 
@@ -21,6 +25,13 @@ void Speichern(const std::string& titel, std::vector<std::pair<std::string, std:
   dialog.Filter = std::move(filter);
   dialog.FileName = Vorschlagsname(endung);
   if (dialog.Execute()) schreiben(dialog.FileName);
+}
+
+// The design file, with the circuit of the window "Schaltung" while it shows one.
+void EntwurfDesFenstersSchreiben(const std::string& pfad) {
+  nlohmann::ordered_json entwurf = EntwurfJson();
+  SchaltungInEntwurf(entwurf);
+  WriteWholeFile(pfad, JsonText(entwurf));
 }
 
 }  // namespace
@@ -45,7 +56,7 @@ void KontextmenueEinrichten(TForm& form) {
       {"Kurven speichern (CSV) \u2026", "",
        [](TObject*) { Speichern("Kurven speichern", {{"CSV-Datei", "*.csv"}}, ".csv", &KurvenSchreiben); }},
       {"Entwurf speichern (JSON) \u2026", "",
-       [](TObject*) { Speichern("Entwurf speichern", {{"JSON-Datei", "*.json"}}, ".json", &EntwurfSchreiben); }},
+       [](TObject*) { Speichern("Entwurf speichern", {{"JSON-Datei", "*.json"}}, ".json", &EntwurfDesFenstersSchreiben); }},
       {"Koeffizienten kopieren", "Ctrl+Shift+C", [](TObject*) { Clipboard->SetAsText(Koeffizientenzeile()); }},
   };
 }

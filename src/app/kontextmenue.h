@@ -8,7 +8,8 @@
 namespace holdeq {
 
 // Sets the menu's items: "Bild speichern …" (Ctrl+S), "Kurven speichern (CSV) …", "Entwurf
-// speichern (JSON) …", "Koeffizienten kopieren" (Ctrl+Shift+C). Each save asks for a file name
+// speichern (JSON) …" (with the circuit of the window "Schaltung" while it shows one),
+// "Koeffizienten kopieren" (Ctrl+Shift+C). Each save asks for a file name
 // in the save dialog; a failed write goes to the error box and the window goes on.
 void KontextmenueEinrichten(TForm& form);
 

@@ -6,6 +6,7 @@
 #include "app/entwurfslauf.h"
 #include "app/farben.h"
 #include "app/form1.h"
+#include "app/schaltung_fenster.h"
 #include "app/state.h"
 #include "chart/anzeigen.h"
 #include "chart/kurven.h"
@@ -52,8 +53,10 @@ void Neuzeichnen(void (*entwurfslauf)()) {
     Fehleranzeigen(c, v, maxfehler);                               // 11. error readouts
   } catch (const std::exception& e) {
     if (c.Trace()) c.Trace()->Add(std::string("ERROR ") + e.what());
+    SchaltungFolgen(e.what());
     throw;
   }
+  SchaltungFolgen();  // the window "Schaltung", when open, follows the new design
 }                                                                  // 12. end: `freigabe` releases the texts
 
 int NeuzeichnenAufrufe() { return aufrufe; }

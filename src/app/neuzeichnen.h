@@ -6,7 +6,8 @@ namespace holdeq {
 // Twelve stages in order: colours, clearing, shading, frame pen, design run, frame, sampling,
 // hold and equalizer curves, transfer-function panel, overall gain, error readouts, release of
 // the temporary texts. With a trace on the canvas it records "REDRAW n" first and, when a stage
-// raises, "ERROR <message>" before the error goes on to the caller.
+// raises, "ERROR <message>" before the error goes on to the caller. Then the window "Schaltung",
+// when open, follows the design (or shows the error); it draws nothing here and records nothing.
 void Neuzeichnen();
 
 // The same redraw with another design run in stage 5, or none (nullptr: koeff stays as it is).

@@ -17,23 +17,27 @@ namespace holdeq {
 
 namespace {
 
-const char* const kErlaubt =
-    "erlaubt: select:CONTROL:INDEX, click:B_invertieren, click:Button1, type:CB_fo:TEXT, "
-    "--report, --trace FILE, --png FILE, --svg FILE, --csv FILE, --json FILE";
+const std::string kErlaubt =
+    std::string("erlaubt: select:CONTROL:INDEX, click:B_invertieren, click:Button1, type:CB_fo:TEXT, "
+                "--report, --trace FILE, --png FILE, --svg FILE, --csv FILE, --json FILE, ") +
+    kSchaltungsOptionenErlaubt;
 
 // The options that name a file: each checked before the run and written after the last action,
 // in this order. The trace has no writer here: it goes to its file as it is recorded.
 struct Dateiausgabe {
   const char* option;
   std::optional<std::string> Wiedergabe::*ziel;
-  void (*schreiben)(const std::string& pfad);
+  void (*schreiben)(const Wiedergabe& w, const std::string& pfad);
 };
 const Dateiausgabe kDateiausgaben[] = {
     {"--trace", &Wiedergabe::trace, nullptr},
-    {"--png", &Wiedergabe::png, [](const std::string& pfad) { Form1->WriteClientPng(pfad); }},
-    {"--svg", &Wiedergabe::svg, [](const std::string& pfad) { Form1->WriteClientSvg(pfad); }},
-    {"--csv", &Wiedergabe::csv, &KurvenSchreiben},
-    {"--json", &Wiedergabe::json, &EntwurfSchreiben},
+    {"--png", &Wiedergabe::png, [](const Wiedergabe&, const std::string& pfad) { Form1->WriteClientPng(pfad); }},
+    {"--svg", &Wiedergabe::svg, [](const Wiedergabe&, const std::string& pfad) { Form1->WriteClientSvg(pfad); }},
+    {"--csv", &Wiedergabe::csv, [](const Wiedergabe&, const std::string& pfad) { KurvenSchreiben(pfad); }},
+    {"--json", &Wiedergabe::json,
+     [](const Wiedergabe& w, const std::string& pfad) { EntwurfMitSchaltungSchreiben(w.schaltung, pfad); }},
+    {"--netlist", &Wiedergabe::netzliste,
+     [](const Wiedergabe& w, const std::string& pfad) { NetzlisteSchreiben(w.schaltung, pfad); }},
 };
 
 const Dateiausgabe* DateiausgabeNamens(const std::string& option) {
@@ -170,6 +174,8 @@ std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& arg, s
       w.bericht = true;
     } else if (const Dateiausgabe* datei = DateiausgabeNamens(a)) {
       if (!DateiOption(arg, i, w.*datei->ziel, fehler)) return std::nullopt;
+    } else if (const OptionGelesen o = SchaltungsOptionLesen(arg, i, w.schaltung, fehler); o != OptionGelesen::fremd) {
+      if (o == OptionGelesen::abgewiesen) return std::nullopt;
     } else if (auto aktion = AktionLesen(a, fehler)) {
       w.aktionen.push_back(*aktion);
     } else {
@@ -186,6 +192,7 @@ std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& arg, s
         return std::nullopt;
       }
     }
+  if (!SchaltungsOptionenPruefen(w.schaltung, w.netzliste.has_value(), fehler)) return std::nullopt;
   return w;
 }
 
@@ -244,7 +251,7 @@ int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus, std::ostream& m
   if (w.bericht) aus << Bericht() << std::flush;
   if (traceDatei) versuchen("--trace", [&] { traceDatei->Commit(); });
   for (const Dateiausgabe& d : kDateiausgaben)
-    if (d.schreiben && w.*d.ziel) versuchen(d.option, [&] { d.schreiben(*(w.*d.ziel)); });
+    if (d.schreiben && w.*d.ziel) versuchen(d.option, [&] { d.schreiben(w, *(w.*d.ziel)); });
   return status;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/schaltung_optionen.h"
+
 namespace holdeq {
 
 struct Aktion {
@@ -24,6 +26,8 @@ struct Wiedergabe {
   std::optional<std::string> svg;    // file for the client area as a vector picture
   std::optional<std::string> csv;    // file for the curve data
   std::optional<std::string> json;   // file for the design
+  std::optional<std::string> netzliste;  // file for the circuit's netlist
+  SchaltungsOptionen schaltung;      // --fs, --series, --topology
 };
 
 // Parses the arguments after "--headless". On a bad argument returns nullopt and sets `fehler`

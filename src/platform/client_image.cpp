@@ -97,6 +97,12 @@ void DrawButton(TCanvas& c, const TButton& b) {
   Text(c, b.Left + (b.Width - w) / 2, b.Top + (b.Height - lh) / 2, b.Caption, 0x000000);
 }
 
+void DrawEdit(TCanvas& c, const TEdit& e) {
+  Box(c, e.Left, e.Top, e.Left + e.Width, e.Top + e.Height, e.Color, kFrameGrey);
+  ClippedText(c, e.Left + 1, e.Top + 1, e.Left + e.Width - 1, e.Top + e.Height - 1, e.Left + 3,
+              e.Top + (e.Height - c.TextHeight("")) / 2, e.Text(), e.Font.Color);
+}
+
 void DrawControls(TCanvas& c, const std::vector<TControl*>& controls) {
   for (const TControl* ctl : controls) {
     if (auto cb = dynamic_cast<const TComboBox*>(ctl))
@@ -105,6 +111,8 @@ void DrawControls(TCanvas& c, const std::vector<TControl*>& controls) {
       DrawRadioGroup(c, *rg);
     else if (auto b = dynamic_cast<const TButton*>(ctl))
       DrawButton(c, *b);
+    else if (auto e = dynamic_cast<const TEdit*>(ctl))
+      DrawEdit(c, *e);
   }
 }
 

@@ -42,6 +42,8 @@ class TView {
 TView* MakeView(TControl& c);
 // The same for a combo box: the drop-down list or the editable box.
 TView* MakeComboView(TComboBox& cb);
+// The same for an edit field.
+TView* MakeEditView(TEdit& e);
 
 // After a user action on widget `w`: the window it sits in takes over the form's state again.
 void AfterEvent(Fl_Widget* w);

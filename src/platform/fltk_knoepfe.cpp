@@ -141,6 +141,7 @@ TView* MakeView(TControl& c) {
   if (auto* cb = dynamic_cast<TComboBox*>(&c)) return MakeComboView(*cb);
   if (auto* rg = dynamic_cast<TRadioGroup*>(&c)) return new TRadioView(*rg);
   if (auto* b = dynamic_cast<TButton*>(&c)) return new TButtonView(*b);
+  if (auto* e = dynamic_cast<TEdit*>(&c)) return MakeEditView(*e);
   return nullptr;
 }
 

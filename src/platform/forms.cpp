@@ -30,10 +30,10 @@ TControl::~TControl() {
   }
 }
 
-void TControl::Click() {
-  if (!OnClick) return;
+void TControl::Ausloesen(const TNotifyEvent& handler) {
+  if (!handler) return;
   try {
-    OnClick(this);
+    handler(this);
   } catch (const std::exception& e) {
     Application->ShowException(e);
   } catch (...) {
@@ -125,9 +125,30 @@ void TRadioGroup::UserSelect(int index) {
 
 void TButton::UserClick() { Click(); }
 
+// ---- TEdit
+
+void TEdit::UserType(const std::string& text) {
+  for (const std::string& ch : Utf8Characters(text)) UserSetText(text_ + ch);
+}
+
+void TEdit::UserBackspace() {
+  if (!text_.empty()) UserSetText(text_.substr(0, text_.size() - Utf8Characters(text_).back().size()));
+}
+
+void TEdit::UserSetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  Ausloesen(OnChange);
+}
+
 // ---- TForm
 
-TForm::TForm() : Canvas(new TCanvas(kClientWidth, kClientHeight)) {
+TForm::TForm() : TForm(kClientWidth, kClientHeight) {}
+
+TForm::TForm(int clientWidth, int clientHeight)
+    : Canvas(new TCanvas(clientWidth, clientHeight)),
+      Width(clientWidth + kFrameWidth),
+      Height(clientHeight + kFrameHeight) {
   Canvas->SetRecorder(&drawing_);
   Canvas->Fill(Color);  // the recording starts from what the new canvas holds
 }

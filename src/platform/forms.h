@@ -58,7 +58,9 @@ class TControl : public TObject {
 
  protected:
   // Runs OnClick; an escaping exception goes to Application->ShowException.
-  void Click();
+  void Click() { Ausloesen(OnClick); }
+  // Runs the handler when it is set; an escaping exception goes to Application->ShowException.
+  void Ausloesen(const TNotifyEvent& handler);
 
  private:
   friend class TForm;
@@ -136,16 +138,36 @@ class TButton : public TControl {
   void UserClick();  // fires OnClick
 };
 
+// Single-line edit field. The FLTK view edits the text itself and hands each new text over.
+class TEdit : public TControl {
+ public:
+  using TControl::TControl;
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& t) { text_ = t; }  // from code; fires nothing
+  TNotifyEvent OnChange;
+
+  // User actions, each firing OnChange once when the text changed.
+  void UserType(const std::string& text);  // types the characters (UTF-8) at the end, one event each
+  void UserBackspace();                    // removes the last character
+  void UserSetText(const std::string& text);  // the field's whole new text (editing, pasting)
+
+ private:
+  std::string text_;
+};
+
 class TBackend;
 
 class TForm : public TObject {
  public:
+  // The main window's client area, kClientWidth × kClientHeight.
   TForm();
+  // A client area (and canvas) of its own size in pixels; Width and Height take the frame on.
+  TForm(int clientWidth, int clientHeight);
   ~TForm() override;
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
-  TCanvas* Canvas;  // owned; the client area, kClientWidth × kClientHeight; the window's backing store
+  TCanvas* Canvas;  // owned; the client area, the size the form was made with; the window's backing store
   TColor Color = 0xFFFFFF;
   std::string Caption;
   int Width = 1023, Height = 740;  // outer size, frame and caption bar included
@@ -177,15 +199,15 @@ class TForm : public TObject {
   // Image of the whole client area: the canvas with simple drawings of the controls on top.
   std::vector<TColor> ClientImage() const;
   // The client area as the display shows it (FLTK: read back from the window after drawing all
-  // pending changes; headless: ClientImage()). kClientWidth × kClientHeight pixels.
+  // pending changes; headless: ClientImage()). The canvas's size.
   std::vector<TColor> WindowImage();
-  // Writes ClientImage() as a PNG of kClientWidth × kClientHeight, whole or not at all (see
-  // TFileWriter); throws std::runtime_error.
+  // Writes ClientImage() as a PNG of the canvas's size, whole or not at all (see TFileWriter);
+  // throws std::runtime_error.
   void WriteClientPng(const std::string& path) const;
   // ClientImage() as drawing calls: the canvas's calls since it was last erased, then the
   // controls' drawings.
   TDrawing ClientDrawing() const;
-  // Writes ClientDrawing() as an SVG of kClientWidth × kClientHeight user units, whole or not at
+  // Writes ClientDrawing() as an SVG of the client area's size in user units, whole or not at
   // all (see TFileWriter); throws std::runtime_error.
   void WriteClientSvg(const std::string& path) const;
 

@@ -14,10 +14,12 @@
 #include "app/export_csv.h"
 #include "app/export_json.h"
 #include "app/kontextmenue.h"
+#include "app/schaltung_daten.h"
 #include "platform/png.h"
 #include "platform/svg.h"
 #include "programm_lauf.h"
 #include "programm_start.h"
+#include "schaltung_hilfe.h"
 
 namespace holdeq {
 namespace {
@@ -54,7 +56,8 @@ TEST_F(Kontextmenue, ItemsShortcutsAndTheDialogsQuestions) {
   for (const TMenuItem& m : Form1->PopupMenu.Items) eintraege.push_back(m.Caption + " [" + m.ShortCut + "]");
   EXPECT_EQ(eintraege, (std::vector<std::string>{"Bild speichern \u2026 [Ctrl+S]", "Kurven speichern (CSV) \u2026 []",
                                                  "Entwurf speichern (JSON) \u2026 []",
-                                                 "Koeffizienten kopieren [Ctrl+Shift+C]"}));
+                                                 "Koeffizienten kopieren [Ctrl+Shift+C]",
+                                                 "Schaltung \u2026 [F2]"}));
   Form1->RG_Ordnung->UserSelect(1);
   Form1->CB_fmax->UserSelect(1);
   EXPECT_TRUE(Form1->UserShortCut("Ctrl+S"));
@@ -119,6 +122,29 @@ TEST_F(Kontextmenue, AFailedWriteShowsTheReasonAndTheWindowGoesOn) {
   EXPECT_EQ(ordnung, 2);
   Waehlen(2, "entwurf.json");
   EXPECT_TRUE(fs::exists(dir / "entwurf.json"));
+}
+
+// With the window "Schaltung" open the design file carries the circuit it shows; not while its
+// f_s is refused, nor once it is closed.
+TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheWindowSchaltung) {
+  Form1->RG_Ordnung->UserSelect(1);
+  TFormSchaltung& w = test::Oeffnen();
+  w.RG_topologie->UserSelect(1);
+  Waehlen(2, "mit.json");
+  const auto mit = nlohmann::ordered_json::parse(test::Lesen(dir / "mit.json"));
+  ASSERT_TRUE(mit.contains("circuit"));
+  EXPECT_EQ(mit["circuit"], SchaltungJson(w.Aufgabe(), w.Ergebnis()));
+  EXPECT_EQ(mit["circuit"]["topology"], "mfb");
+  nlohmann::ordered_json ohne = mit;
+  ohne.erase("circuit");
+  EXPECT_EQ(JsonText(ohne), JsonText(EntwurfJson()));
+
+  w.E_fs->UserSetText("abc");
+  Waehlen(2, "falsch.json");
+  EXPECT_FALSE(nlohmann::ordered_json::parse(test::Lesen(dir / "falsch.json")).contains("circuit"));
+  w.Close();
+  Waehlen(2, "zu.json");
+  EXPECT_EQ(test::Lesen(dir / "zu.json"), JsonText(EntwurfJson()));
 }
 
 // The clipboard line: the three coefficients as %.21Lg, after every change of the design.

@@ -343,6 +343,78 @@ TEST_F(Formular, ClientbildSchneidetGetipptenTextAmFeldAb) {
   EXPECT_EQ(aussen, 0);
 }
 
+// The edit field: one event per change by the user, none from code or for an unchanged text.
+TEST_F(Formular, EingabefeldMeldetJedeAenderungDesBenutzers) {
+  TProbeForm* f = Make();
+  auto* e = new TEdit(f);
+  std::vector<std::string> gemeldet;
+  e->OnChange = [&](TObject* sender) {
+    EXPECT_EQ(sender, e);
+    gemeldet.push_back(e->Text());
+  };
+  e->SetText("48");
+  e->UserType("kΩ");
+  e->UserBackspace();  // the whole two-byte character
+  e->UserSetText("48k");  // unchanged: no event
+  e->UserSetText("");
+  e->UserBackspace();  // nothing left to remove
+  EXPECT_EQ(gemeldet, (std::vector<std::string>{"48k", "48kΩ", "48k", ""}));
+
+  // A failing handler reports in the error box; the text stays as the user left it.
+  e->OnChange = [](TObject*) { throw std::runtime_error("kaputt"); };
+  e->UserType("1");
+  EXPECT_EQ(e->Text(), "1");
+  ASSERT_EQ(Application->Errors().size(), 1u);
+  EXPECT_EQ(Application->Errors()[0], "kaputt");
+}
+
+// A form of another size: canvas, outer size and pictures follow it; the edit field is drawn as
+// the combo boxes are, its text cut at the frame.
+TEST_F(Formular, FormularMitEigenerGroesse) {
+  TForm* f = nullptr;
+  Application->CreateForm(f);  // the main form, as every test's first
+  struct TKlein : TForm {
+    TKlein() : TForm(400, 300) {}
+  };
+  TKlein* k = nullptr;
+  Application->CreateForm(k);
+  EXPECT_EQ(Application->MainForm(), f);
+  EXPECT_EQ(f->Canvas->Width(), kClientWidth);
+  EXPECT_EQ(k->Canvas->Width(), 400);
+  EXPECT_EQ(k->Canvas->Height(), 300);
+  EXPECT_EQ(k->ClientWidth(), 400);
+  EXPECT_EQ(k->ClientHeight(), 300);
+  EXPECT_EQ(k->Width, 400 + TForm::kFrameWidth);
+  EXPECT_EQ(k->Height, 300 + TForm::kFrameHeight);
+
+  auto* e = new TEdit(k);
+  e->Left = 10, e->Top = 20, e->Width = 60, e->Height = 21;
+  e->Color = 0x000080, e->Font.Color = 0xFFFFFF;
+  k->Canvas->Fill(0x00FF00);
+  const std::vector<TColor> leer = k->ClientImage();
+  e->SetText(std::string(40, 'W'));
+  const std::vector<TColor> bild = k->ClientImage();
+  ASSERT_EQ(bild.size(), 400u * 300u);
+  auto pixel = [&](const std::vector<TColor>& b, int x, int y) { return b[static_cast<std::size_t>(y) * 400 + x]; };
+  EXPECT_EQ(pixel(bild, 10, 20), 0x808080u);  // frame
+  EXPECT_EQ(pixel(leer, 40, 21), 0x000080u);  // field colour
+  long innen = 0, aussen = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) {
+      const bool feld = x > 10 && x < 69 && y > 20 && y < 40;
+      (feld ? innen : aussen) += pixel(bild, x, y) != pixel(leer, x, y);
+    }
+  EXPECT_GT(innen, 0);
+  EXPECT_EQ(aussen, 0);
+
+  const std::string path = test::PrivaterOrdner() + "/klein.png";
+  k->WriteClientPng(path);
+  int w = 0, h = 0;
+  EXPECT_EQ(ReadPng(path, w, h), bild);
+  EXPECT_EQ(w, 400);
+  EXPECT_EQ(h, 300);
+}
+
 TEST(Png, FehlerWerdenGemeldet) {
   EXPECT_THROW(WritePng("/nonexistent-dir/x.png", 2, 1, {0, 0}), std::runtime_error);
   EXPECT_THROW(WritePng(test::PrivaterOrdner() + "/x.png", 2, 2, {0, 0}), std::runtime_error);

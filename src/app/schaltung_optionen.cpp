@@ -1,0 +1,102 @@
+#include "app/schaltung_optionen.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "app/export_json.h"
+#include "circuit/netzliste.h"
+#include "platform/datei.h"
+#include "platform/zitat.h"
+
+namespace holdeq {
+
+namespace {
+
+// One option with a value: its name, what it allows, and how it reads the value.
+template <typename T>
+OptionGelesen WertOption(const std::vector<std::string>& arg, std::size_t& i, const char* erlaubt,
+                         std::optional<T>& ziel, Gelesen<T> (*lesen)(std::string_view), std::string& fehler) {
+  const std::string& option = arg[i];
+  const std::string zulaessig = " (erlaubt: " + std::string(erlaubt) + ")";
+  if (ziel) {
+    fehler = option + " doppelt angegeben" + zulaessig;
+    return OptionGelesen::abgewiesen;
+  }
+  if (i + 1 >= arg.size() || arg[i + 1].rfind("--", 0) == 0) {
+    fehler = option + " ohne Wert" + (i + 1 < arg.size() ? " vor " + Quoted(arg[i + 1]) : "") + zulaessig;
+    return OptionGelesen::abgewiesen;
+  }
+  const Gelesen<T> r = lesen(arg[i + 1]);
+  if (!r.ok) {
+    // The readers quote the text raw; here it is quoted so that the line stays one line.
+    fehler = option + " " + Quoted(arg[i + 1]) + ": " + GrundOhneZitat(r.grund) + zulaessig;
+    return OptionGelesen::abgewiesen;
+  }
+  ziel = r.wert;
+  ++i;
+  return OptionGelesen::ok;
+}
+
+Gelesen<Reihe> Reihe_(std::string_view t) {
+  Gelesen<Reihe> r = ReiheLesen(t);
+  if (!r.ok) r.grund = "unbekannte Reihe";
+  return r;
+}
+
+Gelesen<Topologie> Topologie_(std::string_view t) {
+  Gelesen<Topologie> r = TopologieLesen(t);
+  if (!r.ok) r.grund = "unbekannte Topologie";
+  return r;
+}
+
+}  // namespace
+
+SchaltungsEingaben SchaltungsOptionen::Eingaben() const {
+  SchaltungsEingaben e;
+  if (fs) e.fs = *fs;
+  if (reihe) e.reihe = *reihe;
+  if (topologie) e.topologie = *topologie;
+  return e;
+}
+
+OptionGelesen SchaltungsOptionLesen(const std::vector<std::string>& arg, std::size_t& i, SchaltungsOptionen& o,
+                                    std::string& fehler) {
+  const std::string& a = arg[i];
+  if (a == "--fs")
+    return WertOption(arg, i, "--fs HZ, eine Zahl in Hz, auch mit k, M oder G: 48000, 44.1k, 1M; 1 Hz bis 10 GHz",
+                      o.fs, &AbtastrateLesen, fehler);
+  if (a == "--series") return WertOption(arg, i, "--series E12|E24|E48|E96|exakt", o.reihe, &Reihe_, fehler);
+  if (a == "--topology") return WertOption(arg, i, "--topology sk|mfb", o.topologie, &Topologie_, fehler);
+  return OptionGelesen::fremd;
+}
+
+bool SchaltungsOptionenPruefen(const SchaltungsOptionen& o, bool netzliste, std::string& fehler) {
+  if (o.fs) return true;
+  const char* ohne = netzliste ? "--netlist" : o.reihe ? "--series" : o.topologie ? "--topology" : nullptr;
+  if (!ohne) return true;
+  fehler = std::string(ohne) + " ohne --fs (erlaubt: " + ohne + " nur zusammen mit --fs HZ)";
+  return false;
+}
+
+Schaltung SchaltungJetzt(const SchaltungsOptionen& o) { return SchaltungEntwerfen(AufgabeJetzt(o.Eingaben())); }
+
+void NetzlisteSchreiben(const SchaltungsOptionen& o, const std::string& pfad) {
+  const SchaltungsAufgabe A = AufgabeJetzt(o.Eingaben());
+  const Schaltung s = SchaltungEntwerfen(A);
+  if (!s.realisiert)
+    throw std::runtime_error("keine Schaltung für diesen Entwurf: " + (s.hinweise.empty() ? "" : s.hinweise.front()));
+  WriteWholeFile(pfad, Netzliste(A, s, HeutigesDatum()));
+}
+
+nlohmann::ordered_json EntwurfMitSchaltung(const SchaltungsOptionen& o) {
+  nlohmann::ordered_json j = EntwurfJson();
+  if (o.fs) j["circuit"] = SchaltungJson(AufgabeJetzt(o.Eingaben()), SchaltungJetzt(o));
+  return j;
+}
+
+void EntwurfMitSchaltungSchreiben(const SchaltungsOptionen& o, const std::string& pfad) {
+  WriteWholeFile(pfad, JsonText(EntwurfMitSchaltung(o)));
+}
+
+}  // namespace holdeq

@@ -1,0 +1,61 @@
+// The widget of the single-line edit field: FLTK's input field edits the text (cursor, selection,
+// clipboard) and hands each new text to the control's UserSetText; then its window takes over
+// the form again.
+#include <FL/Fl_Input.H>
+
+#include <string>
+
+#include "platform/fltk_intern.h"
+
+namespace holdeq::fltk {
+
+namespace {
+
+class TEditView : public Fl_Input, public TView {
+ public:
+  explicit TEditView(TEdit& e) : Fl_Input(e.Left, e.Top, e.Width, e.Height), e_(e) {
+    box(FL_FLAT_BOX);
+    textsize(kFontSize);
+    textfont(kFont);
+    when(FL_WHEN_CHANGED);
+    callback([](Fl_Widget* w, void*) {
+      auto* self = static_cast<TEditView*>(static_cast<Fl_Input*>(w));
+      self->e_.UserSetText(self->value());
+      AfterEvent(self);
+    });
+  }
+  Fl_Widget* Widget() override { return this; }
+  int handle(int e) override {
+    // The form's shortcuts and its menu keys are not the field's to use.
+    if (e == FL_KEYBOARD && (e_.Owner()->HasShortCut(TastenText()) || Fl::event_key() == FL_Menu ||
+                             (Fl::event_key() == FL_F + 10 && Fl::event_state(FL_SHIFT))))
+      return 0;
+    return Fl_Input::handle(e);
+  }
+  // The flat face of the combo boxes: field colour, thin grey frame, the text inset by 3 pixels.
+  void draw() override {
+    fl_color(color());
+    fl_rectf(x(), y(), w(), h());
+    fl_color(kFrameColor);
+    fl_rect(x(), y(), w(), h());
+    drawtext(x() + 3, y() + 1, w() - 6, h() - 2);
+  }
+  void Update() override {
+    Place(this, e_);
+    color(ToFl(e_.Color));
+    textcolor(ToFl(e_.Font.Color));
+    cursor_color(ToFl(e_.Font.Color));
+    // Only a text set from code is taken over: the field keeps its cursor while the user types.
+    if (e_.Text() != value()) value(e_.Text().c_str());
+    redraw();
+  }
+
+ private:
+  TEdit& e_;
+};
+
+}  // namespace
+
+TView* MakeEditView(TEdit& e) { return new TEditView(e); }
+
+}  // namespace holdeq::fltk

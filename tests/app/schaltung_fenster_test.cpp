@@ -1,0 +1,214 @@
+// The window "Schaltung" on the headless platform: opened by F2 beside the main window, following
+// the main window's design without changing what that draws, and its inputs (a refused f_s above
+// all).
+#include "app/schaltung_fenster.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "circuit/werttext.h"
+#include "programm_lauf.h"
+#include "schaltung_hilfe.h"
+
+namespace holdeq {
+namespace {
+
+using test::FolgtDemEntwurf;
+using test::Oeffnen;
+
+// The texts drawn on the window's canvas by its next drawing, joined by newlines.
+class Texte {
+ public:
+  explicit Texte(TFormSchaltung& w) : w_(w) { w_.Canvas->SetTrace(&spur_); }
+  ~Texte() { w_.Canvas->SetTrace(nullptr); }
+  std::string Alle() const {
+    std::string t;
+    for (const std::string& z : spur_.Lines()) {
+      if (z.rfind("TEXT ", 0) != 0) continue;
+      for (std::size_t i = z.find('"') + 1; i < z.size() - 1; ++i) t += z[i] == '\\' ? z[++i] : z[i];  // unescaped
+      t += "\n";
+    }
+    return t;
+  }
+
+ private:
+  TFormSchaltung& w_;
+  TTrace spur_;
+};
+
+TEST(SchaltungFenster, F2OpensItBesideTheMainWindowOnce) {
+  const struct {
+    int breite, hoehe;
+    bool daneben;  // room right of the main window
+  } schirme[] = {{3000, 1200, true}, {1920, 1080, false}, {1280, 1024, false}, {800, 600, false}};
+  for (const auto& s : schirme) {
+    ProgrammLauf lauf(s.breite, s.hoehe, false);
+    TFormSchaltung& w = Oeffnen();
+    SCOPED_TRACE(std::to_string(s.breite) + " × " + std::to_string(s.hoehe));
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.Caption, "Schaltung");
+    EXPECT_EQ(w.Canvas->Width(), TFormSchaltung::kBreite);
+    EXPECT_EQ(w.ClientHeight(), TFormSchaltung::kHoehe);
+    EXPECT_EQ(w.Left, s.daneben ? Form1->Left + Form1->Width : std::max(0, s.breite - w.Width));
+    EXPECT_GE(w.Top, 0);
+    EXPECT_LE(w.Top + w.Height, std::max(s.hoehe, w.Height));
+    FolgtDemEntwurf(w);
+    EXPECT_TRUE(w.Ergebnis().realisiert);
+    // Again: the same window; closed and opened again: shown again.
+    Oeffnen();
+    EXPECT_EQ(&w, FormSchaltung);
+    w.Close();
+    EXPECT_FALSE(w.Visible());
+    for (std::size_t i = 0; i < Form1->PopupMenu.Items.size(); ++i)
+      if (Form1->PopupMenu.Items[i].Caption == "Schaltung …") Form1->UserPopupMenu(static_cast<int>(i));
+    EXPECT_EQ(&w, FormSchaltung);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_TRUE(Application->Errors().empty());
+  }
+  EXPECT_EQ(FormSchaltung, nullptr);  // gone with the program
+}
+
+// Every change of the main window's design reaches the window at once; what the main window
+// draws and records is the same as without it.
+TEST(SchaltungFenster, FollowsTheMainWindowAndLeavesItAsItIs) {
+  const auto ablauf = [](bool mitFenster) {
+    ProgrammLauf lauf;
+    if (mitFenster) Oeffnen();
+    const std::vector<void (*)()> schritte = {
+        [] { Form1->CB_fmax->UserStep(2); },       [] { Form1->RG_Ordnung->UserSelect(1); },
+        [] { Form1->B_invertieren->UserClick(); }, [] { Form1->CB_fo->UserSelect(2); },
+        [] { Form1->CB_fmax->UserSelect(8); },     [] { Form1->RG_Ordnung->UserSelect(0); }};
+    TTrace fensterSpur;
+    if (mitFenster) FormSchaltung->Canvas->SetTrace(&fensterSpur);
+    for (auto* schritt : schritte) {
+      const std::size_t bisher = fensterSpur.Lines().size();
+      schritt();
+      if (!mitFenster) continue;
+      FolgtDemEntwurf(*FormSchaltung);
+      EXPECT_EQ(FormSchaltung->Color, Form1->Color);  // the main window's scheme
+      const auto& neu = fensterSpur.Lines();
+      EXPECT_TRUE(neu.size() > bisher && neu[bisher] == "REPAINT " + ColorText(Form1->Color));  // drawn anew at once
+    }
+    if (mitFenster) FormSchaltung->Canvas->SetTrace(nullptr);
+    EXPECT_TRUE(Application->Errors().empty());
+    return std::make_pair(lauf.trace.Lines(), Form1->ClientImage());
+  };
+  const auto ohne = ablauf(false), mit = ablauf(true);
+  EXPECT_EQ(mit.first, ohne.first);
+  EXPECT_EQ(mit.second, ohne.second);
+}
+
+TEST(SchaltungFenster, TopologyOfOrderTwoAndTheOtherInputs) {
+  ProgrammLauf lauf(1920, 1080, false);
+  TFormSchaltung& w = Oeffnen();
+  w.RG_topologie->UserSelect(1);  // order 1: always the lead stage
+  EXPECT_EQ(w.Ergebnis().topologie, Topologie::lead);
+  Form1->RG_Ordnung->UserSelect(1);
+  EXPECT_EQ(w.Ergebnis().topologie, Topologie::mfb);
+  EXPECT_TRUE(w.Ergebnis().invertierend);
+  {
+    Texte texte(w);
+    w.RG_topologie->UserSelect(0);
+    EXPECT_EQ(w.Ergebnis().topologie, Topologie::sk);
+    EXPECT_NE(texte.Alle().find("U1"), std::string::npos);  // the schematic
+  }
+  Texte texte(w);
+  w.RG_topologie->UserSelect(1);
+  EXPECT_NE(texte.Alle().find("invertierend: der Ausgang ist gegenphasig"), std::string::npos) << texte.Alle();
+
+  w.CB_reihe->UserSelect(4);
+  w.CB_tol_r->UserSelect(0);
+  w.CB_tol_c->UserSelect(4);
+  w.CB_pegel->UserSelect(6);
+  EXPECT_EQ(w.Aufgabe().reihe, Reihe::exakt);
+  EXPECT_EQ(w.Aufgabe().tol_r, 0.001L);
+  EXPECT_EQ(w.Aufgabe().tol_c, 0.2L);
+  EXPECT_EQ(w.Aufgabe().r_pegel, 1e5L);
+  EXPECT_EQ(BauteilNamens(w.Ergebnis(), "R2")->wert, 1e5L);  // mfb: R2 at the impedance level, exact
+  FolgtDemEntwurf(w);
+  w.CB_einheit->UserSelect(2);  // 48 MHz
+  EXPECT_EQ(w.Aufgabe().fs, 48e6L);
+  w.E_fs->UserType("0");
+  EXPECT_EQ(w.Aufgabe().fs, 480e6L);
+  EXPECT_TRUE(Application->Errors().empty());
+}
+
+// A refused f_s marks the field and names the reason; nothing else changes, not even when the
+// main window's design changes meanwhile (the window follows it at the last valid f_s).
+TEST(SchaltungFenster, ABadSamplingRateIsMarkedWithItsReason) {
+  ProgrammLauf lauf(1920, 1080, false);
+  TFormSchaltung& w = Oeffnen();
+  const TColor feld = w.E_fs->Color;
+  const Schaltung vorher = w.Ergebnis();
+  const auto plan = [&] {
+    // The schematic's rectangle, below the inputs and the reason line.
+    const auto& p = w.Canvas->Pixels();
+    return std::vector<TColor>(p.begin() + 122 * TFormSchaltung::kBreite, p.begin() + 392 * TFormSchaltung::kBreite);
+  };
+  const std::vector<TColor> planVorher = plan();
+  const struct {
+    const char* text;
+    const char* einheit;  // item of CB_einheit: 0 Hz, 1 kHz, 2 MHz
+    int einheitIndex;
+    const char* grund;
+  } faelle[] = {
+      {"", "kHz", 1, "f_s fehlt"},
+      {"  ", "kHz", 1, "f_s fehlt"},
+      {"abc", "kHz", 1, "keine Zahl"},
+      {"nan", "kHz", 1, "keine Zahl"},
+      {"48,5", "kHz", 1, "Dezimalpunkt"},
+      {"0", "kHz", 1, "größer als 0"},
+      {"-48", "kHz", 1, "größer als 0"},
+      {"48k", "kHz", 1, "Einheit"},
+      {"20000", "MHz", 2, "zwischen 1 Hz und 10 GHz"},
+      {"0.5", "Hz", 0, "zwischen 1 Hz und 10 GHz"},
+      {"1e400", "kHz", 1, "zwischen 1 Hz und 10 GHz"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::string(f.text) + " " + f.einheit);
+    w.E_fs->UserSetText("x");  // so that the unit alone makes no valid f_s
+    w.CB_einheit->UserSelect(f.einheitIndex);
+    Texte texte(w);
+    w.E_fs->UserSetText(f.text);
+    EXPECT_NE(w.FsFehler().find(f.grund), std::string::npos) << w.FsFehler();
+    EXPECT_NE(w.E_fs->Color, feld);
+    EXPECT_NE(texte.Alle().find(w.FsFehler() + " – gezeigt wird weiter die Schaltung für f_s = 48 kHz"),
+              std::string::npos)
+        << texte.Alle();
+    EXPECT_EQ(w.Aufgabe().fs, 48000.0L);
+    EXPECT_EQ(w.Ergebnis().db_norm, vorher.db_norm);
+    EXPECT_EQ(plan(), planVorher);
+  }
+  Form1->RG_Ordnung->UserSelect(1);
+  EXPECT_EQ(w.Aufgabe().ordnung, 2);
+  EXPECT_EQ(w.Aufgabe().fs, 48000.0L);
+  EXPECT_NE(w.E_fs->Color, feld);
+  w.CB_einheit->UserSelect(1);
+  w.E_fs->UserSetText(" 96 ");
+  EXPECT_EQ(w.FsFehler(), "");
+  EXPECT_EQ(w.E_fs->Color, feld);
+  EXPECT_EQ(w.Aufgabe().fs, 96000.0L);
+  FolgtDemEntwurf(w);
+  EXPECT_TRUE(Application->Errors().empty());
+}
+
+
+// A redraw of the main window that fails leaves no circuit to be used: the window says why.
+TEST(SchaltungFenster, AFailedRedrawOfTheMainWindowShowsNoCircuit) {
+  ProgrammLauf lauf(1920, 1080, false);
+  TFormSchaltung& w = Oeffnen();
+  EXPECT_THROW(Neuzeichnen([] { throw std::runtime_error("Entwurf kaputt"); }), std::runtime_error);
+  EXPECT_EQ(w.Fehler(), "Entwurf kaputt");
+  EXPECT_FALSE(w.Ergebnis().realisiert);
+  w.B_stueckliste->UserClick();
+  ASSERT_EQ(Application->Errors().size(), 1u);
+  EXPECT_EQ(Application->Errors()[0], "keine Schaltung: Entwurf kaputt");
+  Form1->CB_fmax->UserSelect(1);
+  EXPECT_EQ(w.Fehler(), "");
+  FolgtDemEntwurf(w);
+}
+
+}  // namespace
+}  // namespace holdeq

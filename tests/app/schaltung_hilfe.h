@@ -1,0 +1,36 @@
+// Helpers of the tests of the window "Schaltung": opening it by F2, and what it must show.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "app/form1.h"
+#include "app/schaltung_fenster.h"
+#include "app/state.h"
+
+namespace holdeq::test {
+
+// F2 in the main window; the window it opens.
+inline TFormSchaltung& Oeffnen() {
+  EXPECT_TRUE(Form1->UserShortCut("F2"));
+  if (!FormSchaltung) throw std::logic_error("kein Fenster Schaltung");
+  return *FormSchaltung;
+}
+
+// The window shows the circuit of the current design with its inputs.
+inline void FolgtDemEntwurf(const TFormSchaltung& w) {
+  const SchaltungsAufgabe& A = w.Aufgabe();
+  EXPECT_EQ(A.ordnung, ordnung);
+  EXPECT_EQ(A.K, koeff[1]);
+  EXPECT_EQ(A.a, koeff[2]);
+  EXPECT_EQ(A.b, koeff[3]);
+  EXPECT_EQ(A.fmax, fmax);
+  const Schaltung soll = SchaltungEntwerfen(AufgabeJetzt(w.Eingaben()));
+  ASSERT_EQ(w.Ergebnis().bauteile.size(), soll.bauteile.size());
+  for (std::size_t i = 0; i < soll.bauteile.size(); ++i)
+    EXPECT_EQ(w.Ergebnis().bauteile[i].wert, soll.bauteile[i].wert) << soll.bauteile[i].name;
+  EXPECT_EQ(w.Ergebnis().db_norm, soll.db_norm);
+  EXPECT_EQ(w.Ergebnis().topologie, soll.topologie);
+}
+
+}  // namespace holdeq::test
