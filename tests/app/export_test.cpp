@@ -124,7 +124,7 @@ TEST_F(Entwurfsdatei, MatchesTheReport) {
     return k;
   };
   using V = std::vector<std::string>;
-  EXPECT_EQ(schluessel(j), (V{"program", "version", "inputs", "design", "error", "exact"}));
+  EXPECT_EQ(schluessel(j), (V{"program", "version", "inputs", "design", "error", "exact", "optimum"}));
   EXPECT_EQ(schluessel(j["inputs"]), (V{"fmax", "fo", "gmax", "gmin", "order", "inverted", "df"}));
   EXPECT_EQ(schluessel(j["design"]), (V{"K", "a", "b", "restwert"}));
   EXPECT_EQ(schluessel(j["error"]), (V{"maxfehler", "db_without", "db_with"}));

@@ -145,7 +145,7 @@ TEST(SchaltungFenster, ABadSamplingRateIsMarkedWithItsReason) {
   const auto plan = [&] {
     // The schematic's rectangle, below the inputs and the reason line.
     const auto& p = w.Canvas->Pixels();
-    return std::vector<TColor>(p.begin() + 122 * TFormSchaltung::kBreite, p.begin() + 392 * TFormSchaltung::kBreite);
+    return std::vector<TColor>(p.begin() + 140 * TFormSchaltung::kBreite, p.begin() + 410 * TFormSchaltung::kBreite);
   };
   const std::vector<TColor> planVorher = plan();
   const struct {
