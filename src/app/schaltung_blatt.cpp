@@ -1,5 +1,6 @@
 // The canvas of the window "Schaltung": labels of the inputs, the reason for a refused f_s, the
-// design, the comparison with the minimax optimum, the schematic, the parts with standard and ideal values, the figures and the notes.
+// design, the comparison with the minimax optimum, the schematic, the parts with standard and
+// ideal values, the figures and the notes.
 // Colours follow the main window's scheme.
 #include <algorithm>
 #include <sstream>
