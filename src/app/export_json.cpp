@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/entwurfswahl.h"
 #include "app/state.h"
 #include "app/version.h"
 #include "app/zahltext.h"
@@ -32,6 +33,7 @@ nlohmann::ordered_json EntwurfJson() {
                                    {"a", koeff[2]}, {"b", koeff[3]}, {"restwert", restwert}, {"maxfehler", maxfehler}})
     exakt[name] = TextExakt(wert);
   j["exact"] = exakt;
+  j["optimum"] = OptimumJsonJetzt();
   return j;
 }
 

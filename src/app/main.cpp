@@ -19,8 +19,8 @@ namespace {
 const char* const kAufruf =
     "erlaubt: holdeq  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
     "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE] [--svg FILE] [--csv FILE] [--json FILE] "
-    "[--fs HZ [--series E12|E24|E48|E96|exakt] [--topology sk|mfb] [--netlist FILE]]  |  holdeq --version  |  "
-    "holdeq --help";
+    "[--fs HZ [--series E12|E24|E48|E96|exakt] [--topology sk|mfb] [--design window|optimum] [--netlist FILE]]  |  "
+    "holdeq --version  |  holdeq --help";
 
 // Every number on screen is text in the window font: without it nothing runs.
 bool SchriftVorhanden() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/forms.h"
@@ -29,6 +30,11 @@ std::map<std::pair<int, long double>, Eintrag>& Optima() {
   return optima;
 }
 
+MinimaxErgebnis Rechnen(byte ordnung, extended fmax, const KoeffVektor& fenster) {
+  const Koeffizienten start{fenster[1], fenster[2], fenster[3]};
+  return MinimaxOptimum(ordnung, fmax, std::span<const Koeffizienten>(&start, 1));
+}
+
 OptimumStand Stand(const Eintrag& e) {
   if (e.ergebnis) return {&*e.ergebnis, false, ""};
   return {nullptr, e.fehler.empty(), e.fehler};
@@ -41,24 +47,39 @@ OptimumStand OptimumAnfordern(byte ordnung, extended fmax, const KoeffVektor& fe
   const auto [eintrag, neu] = Optima().try_emplace(schluessel);
   if (!neu) return Stand(eintrag->second);
   auto rechnung = std::make_shared<Rechnung>();
-  const Koeffizienten start{fenster[1], fenster[2], fenster[3]};
   Application->Background(
-      [rechnung, ordnung, fmax, start] {
+      [rechnung, ordnung, fmax, fenster] {
         try {
-          rechnung->ergebnis = MinimaxOptimum(ordnung, fmax, std::span<const Koeffizienten>(&start, 1));
+          rechnung->ergebnis = Rechnen(ordnung, fmax, fenster);
         } catch (const std::exception& e) {
           rechnung->fehler = e.what();
         }
       },
       [rechnung, schluessel, bereit = std::move(bereit)] {
         Eintrag& e = Optima()[schluessel];
-        if (rechnung->fehler.empty())
-          e.ergebnis = std::move(rechnung->ergebnis);
-        else
-          e.fehler = rechnung->fehler;
+        // Where OptimumSofort was quicker its result stays: pointers to it may be held.
+        if (!e.ergebnis) {
+          if (rechnung->fehler.empty())
+            e.ergebnis = std::move(rechnung->ergebnis);
+          else
+            e.fehler = rechnung->fehler;
+        }
         if (bereit) bereit();
       });
   return Stand(eintrag->second);
+}
+
+MinimaxErgebnis OptimumSofort(byte ordnung, extended fmax, const KoeffVektor& fenster) {
+  Eintrag& e = Optima()[{ordnung, fmax}];
+  if (e.ergebnis) return *e.ergebnis;
+  if (!e.fehler.empty()) throw std::runtime_error(e.fehler);
+  try {
+    e.ergebnis = Rechnen(ordnung, fmax, fenster);
+  } catch (const std::exception& x) {
+    e.fehler = x.what();  // else the entry would read as under way for good
+    throw;
+  }
+  return *e.ergebnis;
 }
 
 void OptimaVergessen() { Optima().clear(); }

@@ -22,6 +22,11 @@ struct OptimumStand {
 // started again (its `bereit` stays the first caller's).
 OptimumStand OptimumAnfordern(byte ordnung, extended fmax, const KoeffVektor& fenster, std::function<void()> bereit);
 
+// The optimum for (ordnung, fmax) now: the kept one, else computed on this thread (up to about
+// 100 ms) and kept, even while a computation off the event loop is under way (that one then keeps
+// this result). Raises what MinimaxOptimum raises, or the kept reason as std::runtime_error.
+MinimaxErgebnis OptimumSofort(byte ordnung, extended fmax, const KoeffVektor& fenster);
+
 // Forgets every kept optimum (between tests and runs in one process).
 void OptimaVergessen();
 

@@ -1,5 +1,6 @@
 // The canvas of the window "Schaltung": labels of the inputs, the reason for a refused f_s, the
-// design, the schematic, the parts with standard and ideal values, the figures and the notes.
+// design, the comparison with the minimax optimum, the schematic, the parts with standard and
+// ideal values, the figures and the notes.
 // Colours follow the main window's scheme.
 #include <algorithm>
 #include <sstream>
@@ -15,7 +16,7 @@ namespace holdeq {
 namespace {
 
 constexpr int kRand = 10, kZeile = 16;
-constexpr int kPlanOben = 122, kPlanHoehe = 270;
+constexpr int kPlanOben = 140, kPlanHoehe = 270;
 constexpr int kUnten = kPlanOben + kPlanHoehe + 10;  // top of the tables below the schematic
 constexpr int kWerte = 300;                           // left edge of the figures
 
@@ -121,6 +122,7 @@ void TFormSchaltung::Zeichnen() {
   Beschriften(c, *CB_tol_r, "Toleranz R ±");
   Beschriften(c, *CB_tol_c, "Toleranz C ±");
   Beschriften(c, *CB_pegel, "R-Niveau");
+  Beschriften(c, *CB_entwurf, "Entwurf");
   const int breite = kBreite - 2 * kRand;
   if (!fs_fehler_.empty()) {
     c.Font.Color = rot;
@@ -128,10 +130,15 @@ void TFormSchaltung::Zeichnen() {
     c.Font.Color = text;
   }
   const SchaltungsAufgabe& A = aufgabe_;
+  // Without the optimum there are no coefficients of the chosen design to show.
+  const bool koeffizienten = wahl_ == Entwurfswahl::fenster || optimum_;
   c.TextOut(kRand, 104,
-            "Entwurf: Ordnung " + std::to_string(A.ordnung) + ", K = " + Zahl(A.K, 6) + ", a = " + Zahl(A.a, 6) +
-                ", b = " + Zahl(A.b, 6) + ", f_max/f_s = " + Zahl(A.fmax, 3) + "; f_s = " + FrequenzText(A.fs) +
-                ", Reihe " + ReiheName(A.reihe) + ", R-Niveau " + WertText(A.r_pegel, 'R'));
+            "Entwurf: Ordnung " + std::to_string(A.ordnung) + ", " +
+                (koeffizienten ? "K = " + Zahl(A.K, 6) + ", a = " + Zahl(A.a, 6) + ", b = " + Zahl(A.b, 6) + ", "
+                               : std::string()) +
+                "f_max/f_s = " + Zahl(A.fmax, 3) + "; f_s = " + FrequenzText(A.fs) + ", Reihe " +
+                ReiheName(A.reihe) + ", R-Niveau " + WertText(A.r_pegel, 'R'));
+  c.TextOut(kRand, 122, vergleich_);
 
   Schaltplan(c, schaltung_, kRand, kPlanOben, breite, kPlanHoehe, text, Color);
   if (!fehler_.empty()) {

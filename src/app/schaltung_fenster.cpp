@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -81,13 +82,15 @@ TFormSchaltung::TFormSchaltung() : TForm(kBreite, kHoehe) {
   RG_topologie->Items = {"Sallen-Key", "MFB (invertierend)"};
   RG_topologie->SetItemIndex(0);
   RG_topologie->TabOrder = 6;
-  B_netzliste = Knopf(this, "B_netzliste", "Netzliste speichern …", 520, 7);
-  B_stueckliste = Knopf(this, "B_stueckliste", "Stückliste kopieren", 670, 8);
+  CB_entwurf = Liste(this, "CB_entwurf", 370, 140, {"Hauptfenster", "Minimax-Optimum"}, 0, 7);
+  CB_entwurf->Top = 48;  // level with the buttons
+  B_netzliste = Knopf(this, "B_netzliste", "Netzliste speichern …", 520, 8);
+  B_stueckliste = Knopf(this, "B_stueckliste", "Stückliste kopieren", 670, 9);
 
   OnCreate = [this](TObject*) { FormCreate(); };
   E_fs->OnChange = [this](TObject*) { FsGeaendert(); };
   CB_einheit->OnClick = [this](TObject*) { FsGeaendert(); };
-  for (TControl* c : std::initializer_list<TControl*>{CB_reihe, CB_tol_r, CB_tol_c, CB_pegel, RG_topologie})
+  for (TControl* c : std::initializer_list<TControl*>{CB_reihe, CB_tol_r, CB_tol_c, CB_pegel, RG_topologie, CB_entwurf})
     c->OnClick = [this](TObject*) { EingabenGeaendert(); };
   B_netzliste->OnClick = [this](TObject*) { NetzlisteSpeichern(); };
   B_stueckliste->OnClick = [this](TObject*) { StuecklisteKopieren(); };
@@ -107,18 +110,8 @@ void TFormSchaltung::FormCreate() {
 }
 
 void TFormSchaltung::Folgen(const std::string& fehler) {
-  if (!Visible()) return;
-  aufgabe_ = AufgabeJetzt(eingaben_);
-  fehler_ = fehler;
-  schaltung_ = Schaltung{};
-  if (fehler_.empty()) {
-    try {
-      schaltung_ = SchaltungEntwerfen(aufgabe_);
-    } catch (const std::exception& e) {
-      fehler_ = e.what();
-    }
-  }
-  Zeichnen();
+  haupt_fehler_ = fehler;
+  Neu();
 }
 
 void TFormSchaltung::FsGeaendert() {
@@ -129,7 +122,7 @@ void TFormSchaltung::FsGeaendert() {
     return;
   }
   eingaben_.fs = fs.wert;
-  Folgen();
+  Neu();
 }
 
 void TFormSchaltung::EingabenGeaendert() {
@@ -138,7 +131,8 @@ void TFormSchaltung::EingabenGeaendert() {
   eingaben_.tol_c = kTolC[static_cast<std::size_t>(CB_tol_c->ItemIndex())].wert;
   eingaben_.r_pegel = kPegel[static_cast<std::size_t>(CB_pegel->ItemIndex())].wert;
   eingaben_.topologie = kTopologien[static_cast<std::size_t>(RG_topologie->ItemIndex())];
-  Folgen();
+  wahl_ = CB_entwurf->ItemIndex() == 1 ? Entwurfswahl::optimum : Entwurfswahl::fenster;
+  Neu();
 }
 
 const Schaltung& TFormSchaltung::Vorhanden() const {
@@ -171,10 +165,13 @@ void SchaltungOeffnen() {
   FormSchaltung->Folgen();
 }
 
-void SchaltungFolgen(const std::string& fehler) {
+namespace {
+
+// Runs `folgen` on the open window; what it raises goes to the error message box.
+void Gefangen(const std::function<void(TFormSchaltung&)>& folgen) {
   if (!FormSchaltung) return;
   try {
-    FormSchaltung->Folgen(fehler);
+    folgen(*FormSchaltung);
   } catch (const std::exception& e) {
     Application->ShowException(e);
   } catch (...) {
@@ -182,10 +179,23 @@ void SchaltungFolgen(const std::string& fehler) {
   }
 }
 
+}  // namespace
+
+void SchaltungFolgen(const std::string& fehler) {
+  Gefangen([&fehler](TFormSchaltung& w) { w.Folgen(fehler); });
+}
+
+void TFormSchaltung::OptimumFertig() {
+  Gefangen([](TFormSchaltung& w) {
+    if (!w.fragt_) w.Neu();
+  });
+}
+
 void SchaltungInEntwurf(nlohmann::ordered_json& entwurf) {
-  if (!FormSchaltung || !FormSchaltung->Visible() || !FormSchaltung->FsFehler().empty() ||
-      !FormSchaltung->Fehler().empty())
-    return;
+  if (!FormSchaltung || !FormSchaltung->Visible()) return;
+  // The design file's optimum was computed now where it was not yet known: the window takes it.
+  if (FormSchaltung->Wahl() == Entwurfswahl::optimum && !FormSchaltung->Fehler().empty()) FormSchaltung->Neu();
+  if (!FormSchaltung->FsFehler().empty() || !FormSchaltung->Fehler().empty()) return;
   entwurf["circuit"] = SchaltungJson(FormSchaltung->Aufgabe(), FormSchaltung->Ergebnis());
 }
 

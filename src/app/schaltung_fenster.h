@@ -1,12 +1,15 @@
-// The window "Schaltung": the current design as an op-amp circuit with standard parts. Its inputs
-// (f_s with unit, series, topology, tolerances, impedance level) are controls; the schematic, the
-// parts, the figures and the notes are drawn on its canvas. It follows the main window's design
-// after each of its redraws and changes nothing there.
+// The window "Schaltung": the current design, or the minimax optimum of its order and band edge,
+// as an op-amp circuit with standard parts. Its inputs (f_s with unit, series, topology,
+// tolerances, impedance level, which design) are controls; the schematic, the parts, the figures,
+// the notes and the comparison of the two designs are drawn on its canvas. It follows the main
+// window's design after each of its redraws and changes nothing there.
 #pragma once
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/entwurfswahl.h"
 #include "app/schaltung_daten.h"
 #include "platform/forms.h"
 
@@ -14,7 +17,7 @@ namespace holdeq {
 
 class TFormSchaltung : public TForm {
  public:
-  static constexpr int kBreite = 820, kHoehe = 650;  // client area in pixels
+  static constexpr int kBreite = 820, kHoehe = 668;  // client area in pixels
 
   TFormSchaltung();
   ~TFormSchaltung() override;
@@ -26,12 +29,16 @@ class TFormSchaltung : public TForm {
   TComboBox* CB_tol_c;
   TComboBox* CB_pegel;
   TRadioGroup* RG_topologie;
+  TComboBox* CB_entwurf;  // "Hauptfenster" or "Minimax-Optimum"
   TButton* B_netzliste;
   TButton* B_stueckliste;
 
-  // The circuit of the current design with the valid inputs, computed anew and drawn when the
-  // window is visible; `fehler` instead: the main window's redraw failed with this message.
+  // The circuit of the chosen design with the valid inputs, computed anew and drawn when the
+  // window is visible; `fehler` instead: the main window's redraw failed with this message. An
+  // optimum not yet known is requested off the event loop; the window follows again when it is.
   void Folgen(const std::string& fehler = "");
+  // As Folgen, for the main window's error last given (schaltung_wahl.cpp).
+  void Neu();
 
   // What the window shows: the inputs last valid, the task and its circuit, and the reasons.
   const SchaltungsEingaben& Eingaben() const { return eingaben_; }
@@ -39,11 +46,20 @@ class TFormSchaltung : public TForm {
   const Schaltung& Ergebnis() const { return schaltung_; }
   const std::string& FsFehler() const { return fs_fehler_; }  // empty while f_s is valid
   const std::string& Fehler() const { return fehler_; }       // why there is no circuit to show
+  Entwurfswahl Wahl() const { return wahl_; }
+  // The comparison of the two designs' errors, "… wird berechnet …" or why there is no optimum.
+  const std::string& Vergleich() const { return vergleich_; }
 
  private:
   void FormCreate();
   void FsGeaendert();
   void EingabenGeaendert();
+  // The optimum of the current order and band edge as far as it is known: sets optimum_ and
+  // vergleich_, and requests it where needed (schaltung_wahl.cpp).
+  void OptimumAbfragen();
+  // When a requested optimum is kept: the window, if any, follows, unless that happened within
+  // the request. Throws nothing.
+  static void OptimumFertig();
   void NetzlisteSpeichern();
   void StuecklisteKopieren();
   // The circuit, or the reason why none can be used; throws when there is none.
@@ -55,6 +71,11 @@ class TFormSchaltung : public TForm {
   SchaltungsAufgabe aufgabe_;
   Schaltung schaltung_;
   std::string fs_fehler_, fehler_;
+  std::string haupt_fehler_;  // the main window's redraw failed with this message
+  Entwurfswahl wahl_ = Entwurfswahl::fenster;
+  std::optional<MinimaxErgebnis> optimum_;
+  std::string vergleich_;
+  bool fragt_ = false;  // within OptimumAnfordern (which runs the computation at once headless)
 };
 
 extern TFormSchaltung* FormSchaltung;  // nullptr until first opened; again when destroyed

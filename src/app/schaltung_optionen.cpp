@@ -68,21 +68,28 @@ OptionGelesen SchaltungsOptionLesen(const std::vector<std::string>& arg, std::si
                       o.fs, &AbtastrateLesen, fehler);
   if (a == "--series") return WertOption(arg, i, "--series E12|E24|E48|E96|exakt", o.reihe, &Reihe_, fehler);
   if (a == "--topology") return WertOption(arg, i, "--topology sk|mfb", o.topologie, &Topologie_, fehler);
+  if (a == "--design") return WertOption(arg, i, "--design window|optimum", o.entwurf, &EntwurfswahlLesen, fehler);
   return OptionGelesen::fremd;
 }
 
 bool SchaltungsOptionenPruefen(const SchaltungsOptionen& o, bool netzliste, std::string& fehler) {
   if (o.fs) return true;
-  const char* ohne = netzliste ? "--netlist" : o.reihe ? "--series" : o.topologie ? "--topology" : nullptr;
+  const char* ohne = netzliste     ? "--netlist"
+                     : o.reihe     ? "--series"
+                     : o.topologie ? "--topology"
+                     : o.entwurf   ? "--design"
+                                   : nullptr;
   if (!ohne) return true;
   fehler = std::string(ohne) + " ohne --fs (erlaubt: " + ohne + " nur zusammen mit --fs HZ)";
   return false;
 }
 
-Schaltung SchaltungJetzt(const SchaltungsOptionen& o) { return SchaltungEntwerfen(AufgabeJetzt(o.Eingaben())); }
+SchaltungsAufgabe AufgabeDerOptionen(const SchaltungsOptionen& o) {
+  return AufgabeGewaehlt(o.Eingaben(), o.entwurf.value_or(Entwurfswahl::fenster));
+}
 
 void NetzlisteSchreiben(const SchaltungsOptionen& o, const std::string& pfad) {
-  const SchaltungsAufgabe A = AufgabeJetzt(o.Eingaben());
+  const SchaltungsAufgabe A = AufgabeDerOptionen(o);
   const Schaltung s = SchaltungEntwerfen(A);
   if (!s.realisiert)
     throw std::runtime_error("keine Schaltung für diesen Entwurf: " + (s.hinweise.empty() ? "" : s.hinweise.front()));
@@ -91,7 +98,10 @@ void NetzlisteSchreiben(const SchaltungsOptionen& o, const std::string& pfad) {
 
 nlohmann::ordered_json EntwurfMitSchaltung(const SchaltungsOptionen& o) {
   nlohmann::ordered_json j = EntwurfJson();
-  if (o.fs) j["circuit"] = SchaltungJson(AufgabeJetzt(o.Eingaben()), SchaltungJetzt(o));
+  if (o.fs) {
+    const SchaltungsAufgabe A = AufgabeDerOptionen(o);
+    j["circuit"] = SchaltungJson(A, SchaltungEntwerfen(A));
+  }
   return j;
 }
 

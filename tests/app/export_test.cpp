@@ -3,6 +3,7 @@
 // against the PNG of the same state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "app/kontextmenue.h"
 #include "app/version.h"
 #include "chart/anzeigen.h"
+#include "design/minimax.h"
 #include "platform/png.h"
 #include "programm_lauf.h"
 #include "programm_start.h"
@@ -106,14 +108,20 @@ TEST(Kurven, NumbersKeepThePointInAGermanLocale) {
 
 using Entwurfsdatei = test::ProgrammStart;
 
+// The lines "name = value" of --report by name.
+std::map<std::string, std::string> Bericht(const std::string& aus) {
+  std::map<std::string, std::string> bericht;
+  for (const std::string& z : Zeilen(aus)) bericht[z.substr(0, z.find(" = "))] = z.substr(z.find(" = ") + 3);
+  return bericht;
+}
+
 // Every value of the design file against the report of the same run: the exact strings equal,
 // the numbers the nearest doubles of the report's 80-bit values; keys in the documented order.
 TEST_F(Entwurfsdatei, MatchesTheReport) {
   const auto r = Starten({"--headless", "select:CB_fmax:3", "select:RG_Ordnung:1", "click:B_invertieren", "--report",
                           "--json", "entwurf.json"});
   ASSERT_EQ(r.status, 0) << r.fehler;
-  std::map<std::string, std::string> bericht;
-  for (const std::string& z : Zeilen(r.aus)) bericht[z.substr(0, z.find(" = "))] = z.substr(z.find(" = ") + 3);
+  std::map<std::string, std::string> bericht = Bericht(r.aus);
   const std::string text = test::Lesen(dir / "entwurf.json");
   ASSERT_EQ(text.back(), '\n');
   const auto j = nlohmann::ordered_json::parse(text);
@@ -124,7 +132,7 @@ TEST_F(Entwurfsdatei, MatchesTheReport) {
     return k;
   };
   using V = std::vector<std::string>;
-  EXPECT_EQ(schluessel(j), (V{"program", "version", "inputs", "design", "error", "exact"}));
+  EXPECT_EQ(schluessel(j), (V{"program", "version", "inputs", "design", "error", "exact", "optimum"}));
   EXPECT_EQ(schluessel(j["inputs"]), (V{"fmax", "fo", "gmax", "gmin", "order", "inverted", "df"}));
   EXPECT_EQ(schluessel(j["design"]), (V{"K", "a", "b", "restwert"}));
   EXPECT_EQ(schluessel(j["error"]), (V{"maxfehler", "db_without", "db_with"}));
@@ -153,6 +161,45 @@ TEST_F(Entwurfsdatei, MatchesTheReport) {
             static_cast<double>(FehlerOhneEntzerrer(std::strtold(bericht["fmax"].c_str(), nullptr))));
   EXPECT_EQ(j["error"]["db_with"].get<double>(),
             static_cast<double>(FehlerMitEntzerrer(std::strtold(bericht["maxfehler"].c_str(), nullptr))));
+}
+
+// "optimum": the optimiser's result for the final order and band edge, started from the window's
+// design, with its extremes in rising f from one band end to the other.
+TEST_F(Entwurfsdatei, CarriesTheOptimumOfTheFinalOrderAndBandEdge) {
+  for (const char* band : {"select:CB_fmax:1", "select:CB_fmax:4"})
+    for (const char* ordnung : {"select:RG_Ordnung:0", "select:RG_Ordnung:1"}) {
+      SCOPED_TRACE(std::string(band) + " " + ordnung);
+      const auto r = Starten({"--headless", band, ordnung, "--report", "--json", "entwurf.json"});
+      ASSERT_EQ(r.status, 0) << r.fehler;
+      const std::map<std::string, std::string> bericht = Bericht(r.aus);
+      const auto wert = [&](const char* name) { return std::strtold(bericht.at(name).c_str(), nullptr); };
+      const int n = std::stoi(bericht.at("ordnung"));
+      const long double fmax = wert("fmax");
+      const Koeffizienten start{wert("koeff[1]"), wert("koeff[2]"), wert("koeff[3]")};
+      const MinimaxErgebnis soll = MinimaxOptimum(n, fmax, std::span<const Koeffizienten>(&start, 1));
+
+      const auto j = nlohmann::ordered_json::parse(test::Lesen(dir / "entwurf.json"))["optimum"];
+      std::vector<std::string> schluessel;
+      for (const auto& [name, w] : j.items()) schluessel.push_back(name);
+      EXPECT_EQ(schluessel, (std::vector<std::string>{"K", "a", "b", "db", "extrema"}));
+      EXPECT_EQ(j["K"].get<double>(), static_cast<double>(soll.k.K));
+      EXPECT_EQ(j["a"].get<double>(), static_cast<double>(soll.k.a));
+      EXPECT_EQ(j["b"].get<double>(), static_cast<double>(soll.k.b));
+      EXPECT_EQ(j["db"].get<double>(), static_cast<double>(soll.db));
+      const auto& extrema = j["extrema"];
+      ASSERT_EQ(extrema.size(), soll.extrema.size());
+      ASSERT_GE(extrema.size(), 3u);
+      EXPECT_EQ(extrema.front()["f"].get<double>(), 0.0);
+      EXPECT_EQ(extrema.back()["f"].get<double>(), static_cast<double>(fmax));
+      double groesster = 0.0;
+      for (std::size_t i = 0; i < extrema.size(); ++i) {
+        EXPECT_EQ(extrema[i]["error"].get<double>(), static_cast<double>(soll.extrema[i].fehler));
+        if (i > 0) EXPECT_GT(extrema[i]["f"].get<double>(), extrema[i - 1]["f"].get<double>());
+        groesster = std::max(groesster, std::abs(extrema[i]["error"].get<double>()));
+      }
+      EXPECT_NEAR(j["db"].get<double>(), 20.0 * std::log10(1.0 + groesster), 1e-12);
+      if (n == 2 && std::abs(fmax - 0.45L) < 1e-9L) EXPECT_LT(j["db"].get<double>(), 0.005);
+    }
 }
 
 struct Zustand {

@@ -138,6 +138,13 @@ TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheWindowSchaltung) {
   nlohmann::ordered_json ohne = mit;
   ohne.erase("circuit");
   EXPECT_EQ(JsonText(ohne), JsonText(EntwurfJson()));
+  // The circuit of the design chosen there.
+  w.CB_entwurf->UserSelect(1);
+  Waehlen(2, "optimum.json");
+  const auto optimum = nlohmann::ordered_json::parse(test::Lesen(dir / "optimum.json"));
+  EXPECT_EQ(optimum["circuit"], SchaltungJson(w.Aufgabe(), w.Ergebnis()));
+  EXPECT_EQ(optimum["optimum"]["K"].get<double>(), static_cast<double>(w.Aufgabe().K));
+  EXPECT_NE(optimum["circuit"], mit["circuit"]);
 
   w.E_fs->UserSetText("abc");
   Waehlen(2, "falsch.json");

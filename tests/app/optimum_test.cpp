@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "design/entwurf.h"
 #include "platform/forms.h"
 
@@ -44,6 +46,27 @@ TEST_F(Optimum, ARefusedTaskGivesItsReason) {
   EXPECT_EQ(s.ergebnis, nullptr);
   EXPECT_FALSE(s.laeuft);
   EXPECT_FALSE(s.fehler.empty());
+}
+
+// Computed at once where none is kept; what it gives is kept for later requests, a result and a
+// refusal alike (a refusal must not read as a computation under way).
+TEST_F(Optimum, ComputedAtOnceAndKeptForLaterRequests) {
+  const KoeffVektor fenster = Entwerfen({2, {0.45L, 0.0005L}}).koeff;
+  const MinimaxErgebnis sofort = OptimumSofort(2, 0.45L, fenster);
+  const Koeffizienten start{fenster[1], fenster[2], fenster[3]};
+  EXPECT_EQ(sofort.db, MinimaxOptimum(2, 0.45L, std::span<const Koeffizienten>(&start, 1)).db);
+  int bereit = 0;
+  const OptimumStand s = OptimumAnfordern(2, 0.45L, fenster, [&] { ++bereit; });
+  ASSERT_NE(s.ergebnis, nullptr);
+  EXPECT_EQ(s.ergebnis->db, sofort.db);
+  EXPECT_EQ(bereit, 0);  // nothing was started
+
+  EXPECT_THROW(OptimumSofort(2, 0.8L, fenster), std::invalid_argument);
+  const OptimumStand abgewiesen = OptimumAnfordern(2, 0.8L, fenster, nullptr);
+  EXPECT_EQ(abgewiesen.ergebnis, nullptr);
+  EXPECT_FALSE(abgewiesen.laeuft);
+  EXPECT_FALSE(abgewiesen.fehler.empty());
+  EXPECT_THROW(OptimumSofort(2, 0.8L, fenster), std::runtime_error);
 }
 
 }  // namespace

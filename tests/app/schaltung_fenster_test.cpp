@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/optimum.h"
 #include "circuit/werttext.h"
 #include "programm_lauf.h"
 #include "schaltung_hilfe.h"
@@ -145,7 +146,7 @@ TEST(SchaltungFenster, ABadSamplingRateIsMarkedWithItsReason) {
   const auto plan = [&] {
     // The schematic's rectangle, below the inputs and the reason line.
     const auto& p = w.Canvas->Pixels();
-    return std::vector<TColor>(p.begin() + 122 * TFormSchaltung::kBreite, p.begin() + 392 * TFormSchaltung::kBreite);
+    return std::vector<TColor>(p.begin() + 140 * TFormSchaltung::kBreite, p.begin() + 410 * TFormSchaltung::kBreite);
   };
   const std::vector<TColor> planVorher = plan();
   const struct {
@@ -194,6 +195,46 @@ TEST(SchaltungFenster, ABadSamplingRateIsMarkedWithItsReason) {
   EXPECT_TRUE(Application->Errors().empty());
 }
 
+// The choice "Entwurf": the circuit of the minimax optimum of the same order and band edge, also
+// after the main window changes, and back; the line comparing both errors whatever the choice.
+TEST(SchaltungFenster, TheChoiceOfDesignBuildsTheOptimumsCircuitAndBack) {
+  ProgrammLauf lauf(1920, 1080, false);
+  Form1->RG_Ordnung->UserSelect(1);
+  Form1->CB_fmax->UserSelect(1);  // 0.45
+  TFormSchaltung& w = Oeffnen();
+  EXPECT_EQ(w.CB_entwurf->Items, (std::vector<std::string>{"Hauptfenster", "Minimax-Optimum"}));
+  EXPECT_EQ(w.Wahl(), Entwurfswahl::fenster);
+  EXPECT_EQ(w.Vergleich(), "Hauptfenster 0.0559 dB, Minimax-Optimum 0.00406 dB: Faktor 13.8");
+  const Schaltung fenster = w.Ergebnis();
+  for (const int band : {1, 4}) {
+    Form1->CB_fmax->UserSelect(band);
+    Texte texte(w);
+    w.CB_entwurf->UserSelect(1);
+    SCOPED_TRACE(band);
+    EXPECT_EQ(w.Wahl(), Entwurfswahl::optimum);
+    EXPECT_NE(texte.Alle().find(w.Vergleich()), std::string::npos) << texte.Alle();
+    const MinimaxErgebnis opt = OptimumSofort(ordnung, fmax, koeff);
+    SchaltungsAufgabe soll = AufgabeJetzt(w.Eingaben());
+    KoeffizientenSetzen(soll, opt.k);
+    EXPECT_EQ(w.Aufgabe().K, soll.K);
+    EXPECT_EQ(w.Aufgabe().a, soll.a);
+    EXPECT_EQ(w.Aufgabe().b, soll.b);
+    const Schaltung s = SchaltungEntwerfen(soll);
+    ASSERT_TRUE(w.Ergebnis().realisiert);
+    ASSERT_EQ(w.Ergebnis().bauteile.size(), s.bauteile.size());
+    for (std::size_t i = 0; i < s.bauteile.size(); ++i)
+      EXPECT_EQ(w.Ergebnis().bauteile[i].wert, s.bauteile[i].wert) << s.bauteile[i].name;
+    EXPECT_EQ(w.Ergebnis().db_ideal, s.db_ideal);
+    w.CB_entwurf->UserSelect(0);
+    FolgtDemEntwurf(w);
+  }
+  // At 0.45 the optimum's circuit is the better one, with other parts.
+  Form1->CB_fmax->UserSelect(1);
+  w.CB_entwurf->UserSelect(1);
+  EXPECT_LT(w.Ergebnis().db_ideal, fenster.db_ideal / 10);
+  EXPECT_NE(w.Ergebnis().bauteile[0].wert, fenster.bauteile[0].wert);
+  EXPECT_TRUE(Application->Errors().empty());
+}
 
 // A redraw of the main window that fails leaves no circuit to be used: the window says why.
 TEST(SchaltungFenster, AFailedRedrawOfTheMainWindowShowsNoCircuit) {

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/entwurfswahl.h"
 #include "app/schaltung_daten.h"
 #include "circuit/netzliste.h"
 #include "programm_start.h"
@@ -54,6 +55,11 @@ TEST_F(SchaltungsKommandozeile, BadCircuitOptionsAreRefusedBeforeAnythingRuns) {
       {{"--fs", "48k", "--netlist", "x.cir", "--png", "x.cir"}, "\"x.cir\"", "dieselbe Datei"},
       {{"--fs", "48k", "--trace", "x.cir", "--netlist", "./x.cir"}, "\"./x.cir\"", "dieselbe Datei"},
       {{"--fs", "48k", "--netlist", "a.cir", "--netlist", "b.cir"}, "--netlist", "doppelt"},
+      {{"--design", "optimum", "--json", "e.json"}, "--design", "ohne --fs"},
+      {{"--fs", "48k", "--design", "minimax"}, "\"minimax\"", "unbekannter Entwurf"},
+      {{"--fs", "48k", "--design", "Window"}, "\"Window\"", "window|optimum"},
+      {{"--fs", "48k", "--design"}, "--design", "ohne Wert"},
+      {{"--fs", "48k", "--design", "window", "--design", "optimum"}, "--design", "doppelt"},
   };
   for (const auto& f : faelle) {
     std::vector<std::string> argumente{"--headless", "select:RG_Ordnung:1"};
@@ -149,6 +155,37 @@ TEST_F(SchaltungsKommandozeile, DesignFileCarriesTheCircuitWithFs) {
     ASSERT_TRUE(mit.contains("circuit"));
     EXPECT_EQ(mit["circuit"], SchaltungJson(A, SchaltungEntwerfen(A)));
     EXPECT_EQ(std::prev(mit.end()).key(), "circuit");
+  }
+}
+
+// --design optimum: the netlist and the design file's circuit are those of the minimax optimum of
+// the final order and band edge (started from the final design); --design window is the default.
+TEST_F(SchaltungsKommandozeile, DesignOptimumBuildsTheCircuitOfTheOptimum) {
+  for (const char* ordnung : {"select:RG_Ordnung:0", "select:RG_Ordnung:1"}) {
+    SCOPED_TRACE(ordnung);
+    const std::vector<std::string> aktionen{"--headless", ordnung, "select:CB_fmax:1", "--fs", "48k", "--report"};
+    auto mit = [&](std::vector<std::string> weitere) {
+      std::vector<std::string> a = aktionen;
+      a.insert(a.end(), weitere.begin(), weitere.end());
+      return Starten(a);
+    };
+    const std::string vorher = HeutigesDatum();
+    const auto r = mit({"--design", "optimum", "--json", "opt.json", "--netlist", "opt.cir"});
+    const std::string nachher = HeutigesDatum();
+    ASSERT_EQ(r.status, 0) << r.fehler;
+    SchaltungsAufgabe A = AufgabeAusBericht(r.aus, 48000.0L, Reihe::E24, Topologie::sk);
+    const Koeffizienten start{A.K, A.a, A.b};
+    KoeffizientenSetzen(A, MinimaxOptimum(A.ordnung, A.fmax, std::span<const Koeffizienten>(&start, 1)).k);
+    const Schaltung s = SchaltungEntwerfen(A);
+    const auto j = nlohmann::ordered_json::parse(Lesen(dir / "opt.json"));
+    EXPECT_EQ(j["circuit"], SchaltungJson(A, s));
+    const std::string netzliste = Lesen(dir / "opt.cir");
+    EXPECT_TRUE(netzliste == Netzliste(A, s, vorher) || netzliste == Netzliste(A, s, nachher)) << netzliste;
+
+    ASSERT_EQ(mit({"--json", "vorgabe.json"}).status, 0);
+    ASSERT_EQ(mit({"--design", "window", "--json", "fenster.json"}).status, 0);
+    EXPECT_EQ(Lesen(dir / "fenster.json"), Lesen(dir / "vorgabe.json"));
+    EXPECT_NE(nlohmann::ordered_json::parse(Lesen(dir / "fenster.json"))["circuit"], j["circuit"]);
   }
 }
 

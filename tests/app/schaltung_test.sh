@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real window "Schaltung" under Xvfb, driven with xdotool: F2 in the main window opens it
 # where it fits; outside its controls it shows exactly the headless picture of the same state; a
-# step of the band edge in the main window draws it anew; a refused f_s typed into its field marks
-# the field and names the reason.
+# step of the band edge in the main window draws it anew; the choice "Minimax-Optimum" shows the
+# optimum's circuit once it is computed; a refused f_s typed into its field marks the field and
+# names the reason.
 # Usage: schaltung_test.sh HOLDEQ FENSTER_WERKZEUG SCHALTUNG_BILD (with DISPLAY set, e.g. under mit_xvfb.sh)
 set -euo pipefail
 holdeq=$1
@@ -12,11 +13,11 @@ source "$(dirname "$0")/fenster_hilfe.sh"
 
 # The controls of the window "Schaltung": x,y,w,h.
 schaltung_steuer=(32,10,80,21 116,10,52,21 222,10,62,21 372,10,62,21 506,10,62,21 630,10,70,21 10,38,300,41
-  520,46,140,25 670,46,140,25)
+  370,48,140,21 520,46,140,25 670,46,140,25)
 
 # True when the window "Schaltung" shows, outside its controls, the picture soll_NAME.png.
 zeigt_schaltung() {
-  "$werkzeug" foto "$schaltung" "ist_$1.png" 820 650 &&
+  "$werkzeug" foto "$schaltung" "ist_$1.png" 820 668 &&
     "$werkzeug" vergleich "ist_$1.png" "soll_$1.png" "${schaltung_steuer[@]}" >vergleich.txt
 }
 
@@ -36,7 +37,7 @@ schaltung=$(timeout "$frist" xdotool search --sync --onlyvisible --name '^Schalt
 # Right of the main window there is no room on 1280 pixels: against the screen's right edge, at
 # the main window's height (client areas: outer position plus the assumed frame).
 eval "$(xdotool getwindowgeometry --shell "$schaltung")"
-[ "$X,$Y,$WIDTH,$HEIGHT" = "452,155,820,650" ] || fehler "Fenster Schaltung bei $X,$Y, $WIDTH × $HEIGHT"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "452,155,820,668" ] || fehler "Fenster Schaltung bei $X,$Y, $WIDTH × $HEIGHT"
 wie_headless_schaltung start
 
 # The band edge one step on, by the arrow key in the main window (its list keeps the focus), the
@@ -46,12 +47,20 @@ xdotool key Down
 wie_headless_schaltung band select:CB_fmax:1
 cmp -s soll_start.png soll_band.png && fehler "der Schritt der Bandgrenze ändert das Bild nicht"
 
+# The choice of design: a click opens its list, the arrow key and Return take "Minimax-Optimum".
+# The optimum is computed off the event loop; the window then shows its circuit.
+xdotool mousemove --sync --window "$schaltung" 440 58 click 1
+bis "$werkzeug" menue || fehler "ein Klick auf die Wahl des Entwurfs öffnet keine Liste"
+xdotool key Down Return
+wie_headless_schaltung optimum select:CB_fmax:1 select:CB_entwurf:1
+cmp -s soll_band.png soll_optimum.png && fehler "die Wahl des Entwurfs ändert das Bild nicht"
+
 # A click into the f_s field, its text "48" removed, "abc" typed. On the way the field held "4",
 # a valid 4 kHz, which the window took; from then on it keeps that circuit.
 xdotool mousemove --sync --window "$schaltung" 100 20 click 1
 xdotool key End BackSpace BackSpace
 xdotool type --delay 50 abc
-wie_headless_schaltung falsch select:CB_fmax:1 fs:4 fs:abc
+wie_headless_schaltung falsch select:CB_fmax:1 select:CB_entwurf:1 fs:4 fs:abc
 [ "$("$werkzeug" pixel ist_falsch.png 105 13)" = '$00000080' ] || fehler "das Feld f_s ist nicht markiert"
 echo "ok: f_s markiert"
 

@@ -1,0 +1,55 @@
+// The window "Schaltung" and its choice of design: the circuit of the main window's design or of
+// the minimax optimum, which is requested off the event loop and compared with the former.
+#include <exception>
+
+#include "app/optimum.h"
+#include "app/schaltung_fenster.h"
+#include "app/state.h"
+#include "circuit/werttext.h"
+
+namespace holdeq {
+
+void TFormSchaltung::OptimumAbfragen() {
+  optimum_.reset();
+  vergleich_.clear();
+  if (!haupt_fehler_.empty()) return;  // the main window's design is not to be trusted
+  fragt_ = true;
+  const OptimumStand stand = OptimumAnfordern(ordnung, fmax, koeff, [] { OptimumFertig(); });
+  fragt_ = false;
+  if (stand.laeuft) {
+    vergleich_ = "Minimax-Optimum wird berechnet …";
+  } else if (!stand.ergebnis) {
+    vergleich_ = "kein Minimax-Optimum: " + stand.fehler;
+  } else {
+    optimum_ = *stand.ergebnis;
+    try {
+      vergleich_ = Vergleichszeile(*optimum_);
+    } catch (const std::exception& e) {
+      vergleich_ = "Minimax-Optimum " + Zahl(optimum_->db, 3) + " dB; Hauptfenster: " + e.what();
+    }
+  }
+}
+
+void TFormSchaltung::Neu() {
+  if (!Visible()) return;
+  aufgabe_ = AufgabeJetzt(eingaben_);
+  fehler_ = haupt_fehler_;
+  schaltung_ = Schaltung{};
+  OptimumAbfragen();
+  if (fehler_.empty() && wahl_ == Entwurfswahl::optimum) {
+    if (optimum_)
+      KoeffizientenSetzen(aufgabe_, optimum_->k);
+    else
+      fehler_ = vergleich_;  // still being computed, or why there is none
+  }
+  if (fehler_.empty()) {
+    try {
+      schaltung_ = SchaltungEntwerfen(aufgabe_);
+    } catch (const std::exception& e) {
+      fehler_ = e.what();
+    }
+  }
+  Zeichnen();
+}
+
+}  // namespace holdeq
