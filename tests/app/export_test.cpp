@@ -194,11 +194,15 @@ TEST_F(Entwurfsdatei, CarriesTheOptimumOfTheFinalOrderAndBandEdge) {
       double groesster = 0.0;
       for (std::size_t i = 0; i < extrema.size(); ++i) {
         EXPECT_EQ(extrema[i]["error"].get<double>(), static_cast<double>(soll.extrema[i].fehler));
-        if (i > 0) EXPECT_GT(extrema[i]["f"].get<double>(), extrema[i - 1]["f"].get<double>());
+        if (i > 0) {
+          EXPECT_GT(extrema[i]["f"].get<double>(), extrema[i - 1]["f"].get<double>());
+        }
         groesster = std::max(groesster, std::abs(extrema[i]["error"].get<double>()));
       }
       EXPECT_NEAR(j["db"].get<double>(), 20.0 * std::log10(1.0 + groesster), 1e-12);
-      if (n == 2 && std::abs(fmax - 0.45L) < 1e-9L) EXPECT_LT(j["db"].get<double>(), 0.005);
+      if (n == 2 && std::abs(fmax - 0.45L) < 1e-9L) {
+        EXPECT_LT(j["db"].get<double>(), 0.005);
+      }
     }
 }
 

@@ -86,7 +86,9 @@ TEST(FsLesen, ThePlainNumberTakesTheUnitBesideIt) {
     const Gelesen<extended> r = FsLesen(f.feld, f.einheit);
     SCOPED_TRACE(std::string(f.feld) + " " + f.einheit);
     EXPECT_EQ(r.ok, f.wert > 0.0L) << r.grund;
-    if (r.ok) EXPECT_EQ(r.wert, f.wert);
+    if (r.ok) {
+      EXPECT_EQ(r.wert, f.wert);
+    }
     EXPECT_EQ(r.grund.find("»"), std::string::npos) << r.grund;  // the field shows the text itself
   }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -92,13 +93,24 @@ SchaltungsAufgabe AufgabeAusBericht(const std::string& bericht, extended fs, Rei
   return A;
 }
 
+// Actions and circuit options, and the inputs they must give the circuit.
+struct Fall {
+  std::vector<std::string> argumente;
+  extended fs;
+  Reihe reihe;
+  Topologie topologie;
+};
+
+// "--headless", the case's arguments, then `ausgaben`.
+std::vector<std::string> Aufruf(const Fall& f, std::initializer_list<std::string> ausgaben) {
+  std::vector<std::string> a{"--headless"};
+  a.insert(a.end(), f.argumente.begin(), f.argumente.end());
+  a.insert(a.end(), ausgaben);
+  return a;
+}
+
 TEST_F(SchaltungsKommandozeile, NetlistIsTheLibrarysForTheFinalDesign) {
-  const struct {
-    std::vector<std::string> argumente;
-    extended fs;
-    Reihe reihe;
-    Topologie topologie;
-  } faelle[] = {
+  const Fall faelle[] = {
       {{"--fs", "48000"}, 48000.0L, Reihe::E24, Topologie::sk},
       {{"select:CB_fmax:4", "--fs", "44.1k", "--series", "E12"}, 44100.0L, Reihe::E12, Topologie::sk},
       {{"select:RG_Ordnung:1", "--fs", "1M", "--series", "exakt"}, 1e6L, Reihe::exakt, Topologie::sk},
@@ -108,9 +120,7 @@ TEST_F(SchaltungsKommandozeile, NetlistIsTheLibrarysForTheFinalDesign) {
        Reihe::E24, Topologie::mfb},
   };
   for (const auto& f : faelle) {
-    std::vector<std::string> argumente{"--headless"};
-    argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
-    argumente.insert(argumente.end(), {"--report", "--netlist", "n.cir"});
+    const std::vector<std::string> argumente = Aufruf(f, {"--report", "--netlist", "n.cir"});
     const std::string vorher = HeutigesDatum();
     const auto r = Starten(argumente);
     const std::string nachher = HeutigesDatum();
@@ -133,21 +143,13 @@ TEST_F(SchaltungsKommandozeile, DesignFileCarriesTheCircuitWithFs) {
   ASSERT_EQ(ohne.status, 0) << ohne.fehler;
   const nlohmann::ordered_json entwurf = nlohmann::ordered_json::parse(Lesen(dir / "ohne.json"));
   EXPECT_FALSE(entwurf.contains("circuit"));
-  const struct {
-    std::vector<std::string> argumente;
-    extended fs;
-    Reihe reihe;
-    Topologie topologie;
-  } faelle[] = {
+  const Fall faelle[] = {
       {{"--fs", "48k"}, 48000.0L, Reihe::E24, Topologie::sk},
       {{"select:RG_Ordnung:1", "select:CB_fmax:1", "--fs", "1M", "--series", "E96", "--topology", "mfb"}, 1e6L,
        Reihe::E96, Topologie::mfb},
   };
   for (const auto& f : faelle) {
-    std::vector<std::string> argumente{"--headless"};
-    argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
-    argumente.insert(argumente.end(), {"--report", "--json", "mit.json"});
-    const auto r = Starten(argumente);
+    const auto r = Starten(Aufruf(f, {"--report", "--json", "mit.json"}));
     SCOPED_TRACE(f.argumente.back());
     ASSERT_EQ(r.status, 0) << r.fehler;
     const SchaltungsAufgabe A = AufgabeAusBericht(r.aus, f.fs, f.reihe, f.topologie);
