@@ -83,6 +83,9 @@ int Kenngroessen(TCanvas& c, const SchaltungsAufgabe& A, const Schaltung& s) {
     zeilen.push_back({"Pol", FrequenzText(s.f_pol), FrequenzText(s.f_pol_norm)});
   }
   zeilen.push_back({"Fehler im Nutzband", Db(s.db_ideal), Db(s.db_norm)});
+  // The tolerance run varies the standard values: its figures stand in that column.
+  zeilen.push_back({"Monte-Carlo, Median", "", Db(s.mc_median_db)});
+  zeilen.push_back({"Monte-Carlo, 95 %", "", Db(s.mc_p95_db)});
   int y = kUnten;
   for (const Tabellenzeile& z : zeilen) {
     c.TextOut(kWerte, y, z.name);
@@ -92,9 +95,8 @@ int Kenngroessen(TCanvas& c, const SchaltungsAufgabe& A, const Schaltung& s) {
   }
   const int breite = TFormSchaltung::kBreite - kRand - kWerte;
   y = Absatz(c, kWerte, y,
-             "Toleranzen, Monte-Carlo mit " + std::to_string(A.laeufe) + " Schaltungen (R ±" + Prozent(A.tol_r) +
-                 ", C ±" + Prozent(A.tol_c) + ", gleichverteilt): Median " + Db(s.mc_median_db) + ", 95 % " +
-                 Db(s.mc_p95_db),
+             "Monte-Carlo: " + std::to_string(A.laeufe) + " Schaltungen, R ±" + Prozent(A.tol_r) + ", C ±" +
+                 Prozent(A.tol_c) + ", gleichverteilt",
              breite);
   return Absatz(c, kWerte, y, "Operationsverstärker: GBW ≥ " + FrequenzText(s.gbw_hz) + " (" + s.gbw_regel + ")",
                 breite);
