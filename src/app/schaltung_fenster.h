@@ -17,7 +17,7 @@ namespace holdeq {
 
 class TFormSchaltung : public TForm {
  public:
-  static constexpr int kBreite = 820, kHoehe = 668;  // client area in pixels
+  static constexpr int kBreite = 820, kHoehe = 720;  // client area in pixels
 
   TFormSchaltung();
   ~TFormSchaltung() override;

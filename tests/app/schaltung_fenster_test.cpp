@@ -251,5 +251,32 @@ TEST(SchaltungFenster, AFailedRedrawOfTheMainWindowShowsNoCircuit) {
   FolgtDemEntwurf(w);
 }
 
+// Whatever the design and the inputs, every text of the window lies inside its client area: no
+// note, figure or part is cut off at the bottom or the right.
+TEST(SchaltungFenster, EveryTextFitsInTheWindow) {
+  ProgrammLauf lauf(1920, 1080, false);
+  TFormSchaltung& w = Oeffnen();
+  for (int ordnungsIndex : {0, 1})
+    for (int kante = 0; kante < 9; ++kante)
+      for (int wahl : {0, 1})
+        for (int topologie : {0, 1})
+          for (int reihe : {0, 3, 4}) {
+            Form1->RG_Ordnung->UserSelect(ordnungsIndex);
+            Form1->CB_fmax->UserSelect(kante);
+            w.CB_entwurf->UserSelect(wahl);
+            w.RG_topologie->UserSelect(topologie);
+            w.CB_reihe->UserSelect(reihe);
+            for (const TDrawCall& t : w.ClientDrawing().Calls()) {
+              if (t.Kind != TDrawCall::TKind::Text) continue;
+              SCOPED_TRACE(std::to_string(ordnungsIndex) + " " + std::to_string(kante) + " " + std::to_string(wahl) +
+                           " " + std::to_string(topologie) + " " + std::to_string(reihe) + ": " + t.Text);
+              ASSERT_GE(t.X1, 0);
+              ASSERT_GE(t.Y1, 0);
+              ASSERT_LE(t.X1 + w.Canvas->TextWidth(t.Text), TFormSchaltung::kBreite);
+              ASSERT_LE(t.Y1 + w.Canvas->TextHeight(t.Text), TFormSchaltung::kHoehe);
+            }
+          }
+}
+
 }  // namespace
 }  // namespace holdeq

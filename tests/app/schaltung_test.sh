@@ -17,7 +17,7 @@ schaltung_steuer=(32,10,80,21 116,10,52,21 222,10,62,21 372,10,62,21 506,10,62,2
 
 # True when the window "Schaltung" shows, outside its controls, the picture soll_NAME.png.
 zeigt_schaltung() {
-  "$werkzeug" foto "$schaltung" "ist_$1.png" 820 668 &&
+  "$werkzeug" foto "$schaltung" "ist_$1.png" 820 720 &&
     "$werkzeug" vergleich "ist_$1.png" "soll_$1.png" "${schaltung_steuer[@]}" >vergleich.txt
 }
 
@@ -37,7 +37,7 @@ schaltung=$(timeout "$frist" xdotool search --sync --onlyvisible --name '^Schalt
 # Right of the main window there is no room on 1280 pixels: against the screen's right edge, at
 # the main window's height (client areas: outer position plus the assumed frame).
 eval "$(xdotool getwindowgeometry --shell "$schaltung")"
-[ "$X,$Y,$WIDTH,$HEIGHT" = "452,155,820,668" ] || fehler "Fenster Schaltung bei $X,$Y, $WIDTH × $HEIGHT"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "452,155,820,720" ] || fehler "Fenster Schaltung bei $X,$Y, $WIDTH × $HEIGHT"
 wie_headless_schaltung start
 
 # The band edge one step on, by the arrow key in the main window (its list keeps the focus), the
@@ -64,4 +64,6 @@ wie_headless_schaltung falsch select:CB_fmax:1 select:CB_entwurf:1 fs:4 fs:abc
 [ "$("$werkzeug" pixel ist_falsch.png 105 13)" = '$00000080' ] || fehler "das Feld f_s ist nicht markiert"
 echo "ok: f_s markiert"
 
+# On 1280 × 1024 the window "Schaltung" covers the main window's "Beenden": the main window to the front.
+xdotool windowraise "$fenster"
 beenden
