@@ -266,7 +266,8 @@ TEST(SchaltungFenster, EveryTextFitsInTheWindow) {
             w.CB_entwurf->UserSelect(wahl);
             w.RG_topologie->UserSelect(topologie);
             w.CB_reihe->UserSelect(reihe);
-            for (const TDrawCall& t : w.ClientDrawing().Calls()) {
+            const TDrawing zeichnung = w.ClientDrawing();
+            for (const TDrawCall& t : zeichnung.Calls()) {
               if (t.Kind != TDrawCall::TKind::Text) continue;
               SCOPED_TRACE(std::to_string(ordnungsIndex) + " " + std::to_string(kante) + " " + std::to_string(wahl) +
                            " " + std::to_string(topologie) + " " + std::to_string(reihe) + ": " + t.Text);
