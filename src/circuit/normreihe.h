@@ -3,9 +3,9 @@
 #pragma once
 #include <utility>
 
-namespace holdeq {
+#include "zahl/erweitert.h"
 
-using extended = long double;  // x87 80-bit, as everywhere in holdeq
+namespace holdeq {
 
 enum class Reihe { E12, E24, E48, E96, exakt };
 

@@ -8,20 +8,18 @@
 #include <span>
 #include <vector>
 
-namespace holdeq {
+#include "zahl/koeffizienten.h"
 
-struct Koeffizienten {
-  long double K, a, b;
-};
+namespace holdeq {
 
 // A local extreme of the error curve: its frequency f/f_s and the signed error e(f) there.
 struct Extremum {
-  long double f, fehler;
+  extended f, fehler;
 };
 
 struct MinimaxErgebnis {
   Koeffizienten k;                // in the form of Realisierbar: a, b >= 0
-  long double db;                 // 20·log10(1 + max |e|) over 0 <= f <= fmax, from `extrema`
+  extended db;                    // 20·log10(1 + max |e|) over 0 <= f <= fmax, from `extrema`
   std::vector<Extremum> extrema;  // FehlerExtrema of k
   std::uint64_t auswertungen;     // optimiser calls, each evaluating e at every constraint frequency
 };
@@ -29,26 +27,26 @@ struct MinimaxErgebnis {
 // The band edges accepted: the window's 0.1 … 0.5 with room to spare. Above 0.5 the band nears
 // the first zero of Si at 1; below 0.05 the optimum's error falls under 1e-8, where the
 // rounding of the optimiser's double-precision model keeps it from equioscillating.
-inline constexpr long double minimax_fmax_min = 0.05L;
-inline constexpr long double minimax_fmax_max = 0.5L;
+inline constexpr extended minimax_fmax_min = 0.05L;
+inline constexpr extended minimax_fmax_max = 0.5L;
 
 // Raises std::invalid_argument for an order other than 1 or 2 or an fmax outside
 // [minimax_fmax_min, minimax_fmax_max] (NaN included).
-void MinimaxAufgabePruefen(int ordnung, long double fmax);
+void MinimaxAufgabePruefen(int ordnung, extended fmax);
 
-// The extremes of e over 0 <= f <= fmax in rising f, in long double: both band ends, and every
+// The extremes of e over 0 <= f <= fmax in rising f, in extended: both band ends, and every
 // interior local maximum and minimum (found on a grid of 2000 steps, then located by a golden-
 // section search: the error to its rounding, the frequency to about 1e-9).
 // Raises std::invalid_argument as MinimaxAufgabePruefen does and for a non-finite coefficient,
 // and GleitkommaFehler where e is not finite (a pole on a frequency it evaluates).
-std::vector<Extremum> FehlerExtrema(int ordnung, long double fmax, const Koeffizienten& k);
+std::vector<Extremum> FehlerExtrema(int ordnung, extended fmax, const Koeffizienten& k);
 
 // 20·log10(1 + the largest |fehler|): the window's readout formula over the given extremes.
-long double FehlerDb(std::span<const Extremum> extrema);
+extended FehlerDb(std::span<const Extremum> extrema);
 
 // How many extremes, taken in rising f, can alternate in sign while each reaches at least
 // (1 − toleranz) times the largest |fehler| (0 when that is 0 or the list is empty).
-int Alternanzen(std::span<const Extremum> extrema, long double toleranz);
+int Alternanzen(std::span<const Extremum> extrema, extended toleranz);
 
 // The same magnitude with stable, minimum-phase signs: order 1 K, |a|, |b|; order 2 with b < 0
 // K, √(a² + 4·|b|), |b| (since (1 + |b|·x²)² + (x·a)² = (1 − |b|·x²)² + x²·(a² + 4·|b|)),
@@ -61,6 +59,7 @@ Koeffizienten Realisierbar(int ordnung, const Koeffizienten& k);
 // form of Realisierbar). A start that is not finite or has a pole in the band is skipped.
 // Order 1 ends on b = 0 at every band edge 0.1 … 0.5 (its optimum would want b² < 0): the lead
 // K·(1 + a·s). Raises std::invalid_argument as MinimaxAufgabePruefen does.
-MinimaxErgebnis MinimaxOptimum(int ordnung, long double fmax, std::span<const Koeffizienten> zusatzstarts);
+MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax, std::span<const Koeffizienten> zusatzstarts);
+
 
 }  // namespace holdeq
