@@ -61,5 +61,11 @@ Koeffizienten Realisierbar(int ordnung, const Koeffizienten& k);
 // K·(1 + a·s). Raises std::invalid_argument as MinimaxAufgabePruefen does.
 MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax, std::span<const Koeffizienten> zusatzstarts);
 
+// The optimum as the program shows it, a function of (ordnung, fmax) alone: started from the fixed
+// starts above and the pattern search's design of the order and band edge on the band step
+// minimax_start_df (where that grid reaches fmax), which leads it into the best valley where the
+// fixed starts fall a little short (order 2 at 0.1).
+inline constexpr extended minimax_start_df = 0.0005L;  // the window's band step at its start range
+MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax);
 
 }  // namespace holdeq
