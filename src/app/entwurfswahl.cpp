@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/optimum.h"
-#include "app/state.h"
 #include "circuit/werttext.h"
 
 namespace holdeq {
@@ -24,9 +23,9 @@ Gelesen<Entwurfswahl> EntwurfswahlLesen(std::string_view text) {
 
 void KoeffizientenSetzen(SchaltungsAufgabe& A, const Koeffizienten& k) { A.K = k.K, A.a = k.a, A.b = k.b; }
 
-SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl) {
-  SchaltungsAufgabe A = AufgabeJetzt(e);
-  if (wahl == Entwurfswahl::optimum) KoeffizientenSetzen(A, OptimumSofort(ordnung, fmax, koeff).k);
+SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl, const Entwurfsstand& stand) {
+  SchaltungsAufgabe A = AufgabeVon(e, stand);
+  if (wahl == Entwurfswahl::optimum) KoeffizientenSetzen(A, OptimumSofort(stand.ordnung, stand.fmax).k);
   return A;
 }
 
@@ -36,16 +35,16 @@ nlohmann::ordered_json OptimumJson(const MinimaxErgebnis& m) {
   return {{"K", D(m.k.K)}, {"a", D(m.k.a)}, {"b", D(m.k.b)}, {"db", D(m.db)}, {"extrema", extrema}};
 }
 
-nlohmann::ordered_json OptimumJsonJetzt() {
+nlohmann::ordered_json OptimumJsonVon(byte ordnung, extended fmax) {
   try {
-    return OptimumJson(OptimumSofort(ordnung, fmax, koeff));
+    return OptimumJson(OptimumSofort(ordnung, fmax));
   } catch (const std::exception&) {
     return nullptr;
   }
 }
 
-std::string Vergleichszeile(const MinimaxErgebnis& m) {
-  const extended fenster = FehlerDb(FehlerExtrema(ordnung, fmax, {koeff[1], koeff[2], koeff[3]}));
+std::string Vergleichszeile(const MinimaxErgebnis& m, const Entwurfsstand& stand) {
+  const extended fenster = FehlerDb(FehlerExtrema(stand.ordnung, stand.fmax, stand.k));
   std::string zeile = "Hauptfenster " + Zahl(fenster, 3) + " dB, Minimax-Optimum " + Zahl(m.db, 3) + " dB";
   if (m.db > 0.0L) zeile += ": Faktor " + Zahl(fenster / m.db, 3);
   return zeile;

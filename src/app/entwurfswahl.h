@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/entwurfsstand.h"
 #include "app/schaltung_daten.h"
 #include "design/minimax.h"
 
@@ -21,21 +22,22 @@ Gelesen<Entwurfswahl> EntwurfswahlLesen(std::string_view text);
 // `A` with the coefficients K, a, b of `k`.
 void KoeffizientenSetzen(SchaltungsAufgabe& A, const Koeffizienten& k);
 
-// The task of the chosen design for the current order and band edge with these inputs; the
-// optimum as OptimumSofort gives it (computed here when not yet kept, raising as it raises).
-SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl);
+// The task of the chosen design for the order and band edge of `stand` with these inputs: its
+// design, or the optimum as OptimumSofort gives it (computed here when not yet kept, raising as
+// it raises).
+SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl, const Entwurfsstand& stand);
 
 // {"K", "a", "b", "db", "extrema": [{"f", "error"}, ...]} as the nearest doubles, extrema in
 // rising f with their signed errors.
 nlohmann::ordered_json OptimumJson(const MinimaxErgebnis& m);
 
-// The optimum of the current order and band edge as OptimumJson, or null when it cannot be
-// computed (a band edge outside the optimiser's range, a failed optimisation).
-nlohmann::ordered_json OptimumJsonJetzt();
+// The optimum of the order and band edge as OptimumJson, or null when it cannot be computed (a
+// band edge outside the optimiser's range, a failed optimisation).
+nlohmann::ordered_json OptimumJsonVon(byte ordnung, extended fmax);
 
-// The current design's error in dB by the optimum's formula (FehlerDb of FehlerExtrema over the
+// The error in dB of the design of `stand` by the optimum's formula (FehlerDb of FehlerExtrema over the
 // continuous band), beside the optimum's:
 // "Hauptfenster 0.0559 dB, Minimax-Optimum 0.00406 dB: Faktor 13.8". Raises as FehlerExtrema does.
-std::string Vergleichszeile(const MinimaxErgebnis& m);
+std::string Vergleichszeile(const MinimaxErgebnis& m, const Entwurfsstand& stand);
 
 }  // namespace holdeq

@@ -10,7 +10,6 @@
 #include "app/hilfe.h"
 #include "app/replay.h"
 #include "app/version.h"
-#include "app/state.h"
 #include "platform/font.h"
 #include "platform/zitat.h"
 
@@ -49,8 +48,6 @@ int Fenster() {
   Application->Run();
   Application->Finish();
   Form1 = nullptr;
-  zeile1.clear();
-  zeile2.clear();
   return 0;
 }
 

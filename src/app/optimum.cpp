@@ -30,10 +30,7 @@ std::map<std::pair<int, long double>, Eintrag>& Optima() {
   return optima;
 }
 
-MinimaxErgebnis Rechnen(byte ordnung, extended fmax, const KoeffVektor& fenster) {
-  const Koeffizienten start{fenster[1], fenster[2], fenster[3]};
-  return MinimaxOptimum(ordnung, fmax, std::span<const Koeffizienten>(&start, 1));
-}
+MinimaxErgebnis Rechnen(byte ordnung, extended fmax) { return MinimaxOptimum(ordnung, fmax); }
 
 OptimumStand Stand(const Eintrag& e) {
   if (e.ergebnis) return {&*e.ergebnis, false, ""};
@@ -42,15 +39,15 @@ OptimumStand Stand(const Eintrag& e) {
 
 }  // namespace
 
-OptimumStand OptimumAnfordern(byte ordnung, extended fmax, const KoeffVektor& fenster, std::function<void()> bereit) {
+OptimumStand OptimumAnfordern(byte ordnung, extended fmax, std::function<void()> bereit) {
   const std::pair<int, long double> schluessel{ordnung, fmax};
   const auto [eintrag, neu] = Optima().try_emplace(schluessel);
   if (!neu) return Stand(eintrag->second);
   auto rechnung = std::make_shared<Rechnung>();
   Application->Background(
-      [rechnung, ordnung, fmax, fenster] {
+      [rechnung, ordnung, fmax] {
         try {
-          rechnung->ergebnis = Rechnen(ordnung, fmax, fenster);
+          rechnung->ergebnis = Rechnen(ordnung, fmax);
         } catch (const std::exception& e) {
           rechnung->fehler = e.what();
         }
@@ -69,12 +66,12 @@ OptimumStand OptimumAnfordern(byte ordnung, extended fmax, const KoeffVektor& fe
   return Stand(eintrag->second);
 }
 
-MinimaxErgebnis OptimumSofort(byte ordnung, extended fmax, const KoeffVektor& fenster) {
+MinimaxErgebnis OptimumSofort(byte ordnung, extended fmax) {
   Eintrag& e = Optima()[{ordnung, fmax}];
   if (e.ergebnis) return *e.ergebnis;
   if (!e.fehler.empty()) throw std::runtime_error(e.fehler);
   try {
-    e.ergebnis = Rechnen(ordnung, fmax, fenster);
+    e.ergebnis = Rechnen(ordnung, fmax);
   } catch (const std::exception& x) {
     e.fehler = x.what();  // else the entry would read as under way for good
     throw;

@@ -8,7 +8,6 @@
 #include "app/export_json.h"
 #include "app/form1.h"
 #include "app/parameter.h"
-#include "app/state.h"
 #include "app/zahltext.h"
 #include "platform/datei.h"
 #include "platform/zitat.h"
@@ -33,11 +32,12 @@ const Dateiausgabe kDateiausgaben[] = {
     {"--trace", &Wiedergabe::trace, nullptr},
     {"--png", &Wiedergabe::png, [](const Wiedergabe&, const std::string& pfad) { Form1->WriteClientPng(pfad); }},
     {"--svg", &Wiedergabe::svg, [](const Wiedergabe&, const std::string& pfad) { Form1->WriteClientSvg(pfad); }},
-    {"--csv", &Wiedergabe::csv, [](const Wiedergabe&, const std::string& pfad) { KurvenSchreiben(pfad); }},
+    {"--csv", &Wiedergabe::csv,
+     [](const Wiedergabe&, const std::string& pfad) { KurvenSchreiben(Form1->zustand, pfad); }},
     {"--json", &Wiedergabe::json,
-     [](const Wiedergabe& w, const std::string& pfad) { EntwurfMitSchaltungSchreiben(w.schaltung, pfad); }},
+     [](const Wiedergabe& w, const std::string& pfad) { EntwurfMitSchaltungSchreiben(w.schaltung, Form1->zustand, pfad); }},
     {"--netlist", &Wiedergabe::netzliste,
-     [](const Wiedergabe& w, const std::string& pfad) { NetzlisteSchreiben(w.schaltung, pfad); }},
+     [](const Wiedergabe& w, const std::string& pfad) { NetzlisteSchreiben(w.schaltung, Form1->zustand, pfad); }},
 };
 
 const Dateiausgabe* DateiausgabeNamens(const std::string& option) {
@@ -196,24 +196,25 @@ std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& arg, s
   return w;
 }
 
-std::string Bericht() {
+std::string Bericht(const Zustand& z) {
   std::string s;
-  s += Zeile("fmax", fmax);
-  s += Zeile("fo", fo);
-  s += Zeile("gmax", gmax);
-  s += Zeile("gmin", gmin);
-  s += "ordnung = " + std::to_string(ordnung) + "\n";
-  s += std::string("invertiert = ") + (invertiert ? "true" : "false") + "\n";
-  s += Zeile("df", df);
-  s += Zeile("koeff[1]", koeff[1]);
-  s += Zeile("koeff[2]", koeff[2]);
-  s += Zeile("koeff[3]", koeff[3]);
-  s += Zeile("restwert", restwert);
-  s += Zeile("maxfehler", maxfehler);
+  s += Zeile("fmax", z.fmax);
+  s += Zeile("fo", z.fo);
+  s += Zeile("gmax", z.gmax);
+  s += Zeile("gmin", z.gmin);
+  s += "ordnung = " + std::to_string(z.ordnung) + "\n";
+  s += std::string("invertiert = ") + (z.invertiert ? "true" : "false") + "\n";
+  s += Zeile("df", z.df);
+  s += Zeile("koeff[1]", z.koeff[1]);
+  s += Zeile("koeff[2]", z.koeff[2]);
+  s += Zeile("koeff[3]", z.koeff[3]);
+  s += Zeile("restwert", z.restwert);
+  s += Zeile("maxfehler", z.maxfehler);
   return s;
 }
 
-int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus, std::ostream& meldungen) {
+int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus, std::ostream& meldungen,
+                         const std::function<void(Zustand&)>& vorher) {
   int status = 0;
   // A file that fails is named and the run goes on: the other file is still written.
   auto versuchen = [&](const char* option, auto&& schritt) {
@@ -242,13 +243,14 @@ int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus, std::ostream& m
     TAufzeichnungBeimStart start(traceDatei ? &aufzeichnung : nullptr);
     Application->CreateForm(Form1);
   }
+  if (vorher) vorher(Form1->zustand);
   for (const Aktion& a : w.aktionen) {
     if (Form1->Closed()) break;
     Ausfuehren(a);
   }
   Application->Run();
   if (!Application->Errors().empty()) status = 3;
-  if (w.bericht) aus << Bericht() << std::flush;
+  if (w.bericht) aus << Bericht(Form1->zustand) << std::flush;
   if (traceDatei) versuchen("--trace", [&] { traceDatei->Commit(); });
   for (const Dateiausgabe& d : kDateiausgaben)
     if (d.schreiben && w.*d.ziel) versuchen(d.option, [&] { d.schreiben(w, *(w.*d.ziel)); });

@@ -105,7 +105,8 @@ int Kenngroessen(TCanvas& c, const SchaltungsAufgabe& A, const Schaltung& s) {
 }  // namespace
 
 void TFormSchaltung::Zeichnen() {
-  const Farbschema& schema = invertiert ? kSchemaHell : kSchemaDunkel;
+  const bool invertiert = stand_.invertiert;
+  const Farbschema& schema = SchemaVon(invertiert);
   const TColor text = schema.rollen.text, rot = invertiert ? 0x0000C0 : 0x4040FF;
   Color = schema.fenster;
   for (TControl* ctl : Controls()) {

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/state.h"
 #include "circuit/werttext.h"
 
 namespace holdeq {
@@ -19,14 +18,14 @@ nlohmann::ordered_json JsonZahl(extended v) {
 
 }  // namespace
 
-SchaltungsAufgabe AufgabeJetzt(const SchaltungsEingaben& e) {
+SchaltungsAufgabe AufgabeVon(const SchaltungsEingaben& e, const Entwurfsstand& stand) {
   SchaltungsAufgabe A;
-  A.ordnung = ordnung;
-  A.K = koeff[1], A.a = koeff[2], A.b = koeff[3];
-  A.fmax = fmax;
+  A.ordnung = stand.ordnung;
+  A.K = stand.k.K, A.a = stand.k.a, A.b = stand.k.b;
+  A.fmax = stand.fmax;
   A.fs = e.fs;
   A.reihe = e.reihe;
-  A.topologie = ordnung == 1 ? Topologie::lead : e.topologie;
+  A.topologie = stand.ordnung == 1 ? Topologie::lead : e.topologie;
   A.tol_r = e.tol_r, A.tol_c = e.tol_c;
   A.r_pegel = e.r_pegel;
   return A;

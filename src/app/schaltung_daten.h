@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/entwurfsstand.h"
 #include "circuit/schaltung.h"
 
 namespace holdeq {
@@ -20,8 +21,8 @@ struct SchaltungsEingaben {
   extended r_pegel = 10000.0L;  // ohm
 };
 
-// The task for the current design (ordnung, koeff[1..3] as K, a, b, fmax) with these inputs.
-SchaltungsAufgabe AufgabeJetzt(const SchaltungsEingaben& e);
+// The task for the design of `stand` (ordnung, K, a, b, fmax) with these inputs.
+SchaltungsAufgabe AufgabeVon(const SchaltungsEingaben& e, const Entwurfsstand& stand);
 
 // f_s from the window's field, a plain number in the unit `einheit` ("Hz", "kHz" or "MHz"). The
 // reason, when refused, names no text: the field shows it. A unit letter in the field is refused,

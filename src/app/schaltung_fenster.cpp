@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/form1.h"
-#include "app/state.h"
 #include "circuit/netzliste.h"
 #include "platform/datei.h"
 
@@ -106,11 +105,10 @@ void TFormSchaltung::FormCreate() {
   Left = rechts + Width <= Screen->Width ? rechts : std::max(0, Screen->Width - Width);
   Top = std::clamp(Form1->Top, 0, std::max(0, Screen->Height - Height));
   Show();
-  Folgen();
 }
 
-void TFormSchaltung::Folgen(const std::string& fehler) {
-  haupt_fehler_ = fehler;
+void TFormSchaltung::Folgen(const Entwurfsstand& stand) {
+  stand_ = stand;
   Neu();
 }
 
@@ -156,13 +154,12 @@ void TFormSchaltung::NetzlisteSpeichern() {
 
 void TFormSchaltung::StuecklisteKopieren() { Clipboard->SetAsText(Stueckliste(Vorhanden())); }
 
-void SchaltungOeffnen() {
-  if (!FormSchaltung) {
+void SchaltungOeffnen(const Entwurfsstand& stand) {
+  if (!FormSchaltung)
     Application->CreateForm(FormSchaltung);
-    return;
-  }
-  FormSchaltung->Show();
-  FormSchaltung->Folgen();
+  else
+    FormSchaltung->Show();
+  FormSchaltung->Folgen(stand);
 }
 
 namespace {
@@ -181,8 +178,8 @@ void Gefangen(const std::function<void(TFormSchaltung&)>& folgen) {
 
 }  // namespace
 
-void SchaltungFolgen(const std::string& fehler) {
-  Gefangen([&fehler](TFormSchaltung& w) { w.Folgen(fehler); });
+void SchaltungFolgen(const Entwurfsstand& stand) {
+  Gefangen([&stand](TFormSchaltung& w) { w.Folgen(stand); });
 }
 
 void TFormSchaltung::OptimumFertig() {
@@ -199,8 +196,8 @@ void SchaltungInEntwurf(nlohmann::ordered_json& entwurf) {
   entwurf["circuit"] = SchaltungJson(FormSchaltung->Aufgabe(), FormSchaltung->Ergebnis());
 }
 
-TMenuItem SchaltungMenuepunkt() {
-  return {"Schaltung …", "F2", [](TObject*) { SchaltungOeffnen(); }};
+TMenuItem SchaltungMenuepunkt(const Zustand& zustand) {
+  return {"Schaltung …", "F2", [&zustand](TObject*) { SchaltungOeffnen(StandVon(zustand)); }};
 }
 
 }  // namespace holdeq

@@ -84,29 +84,29 @@ bool SchaltungsOptionenPruefen(const SchaltungsOptionen& o, bool netzliste, std:
   return false;
 }
 
-SchaltungsAufgabe AufgabeDerOptionen(const SchaltungsOptionen& o) {
-  return AufgabeGewaehlt(o.Eingaben(), o.entwurf.value_or(Entwurfswahl::fenster));
+SchaltungsAufgabe AufgabeDerOptionen(const SchaltungsOptionen& o, const Zustand& z) {
+  return AufgabeGewaehlt(o.Eingaben(), o.entwurf.value_or(Entwurfswahl::fenster), StandVon(z));
 }
 
-void NetzlisteSchreiben(const SchaltungsOptionen& o, const std::string& pfad) {
-  const SchaltungsAufgabe A = AufgabeDerOptionen(o);
+void NetzlisteSchreiben(const SchaltungsOptionen& o, const Zustand& z, const std::string& pfad) {
+  const SchaltungsAufgabe A = AufgabeDerOptionen(o, z);
   const Schaltung s = SchaltungEntwerfen(A);
   if (!s.realisiert)
     throw std::runtime_error("keine Schaltung für diesen Entwurf: " + (s.hinweise.empty() ? "" : s.hinweise.front()));
   WriteWholeFile(pfad, Netzliste(A, s, HeutigesDatum()));
 }
 
-nlohmann::ordered_json EntwurfMitSchaltung(const SchaltungsOptionen& o) {
-  nlohmann::ordered_json j = EntwurfJson();
+nlohmann::ordered_json EntwurfMitSchaltung(const SchaltungsOptionen& o, const Zustand& z) {
+  nlohmann::ordered_json j = EntwurfJson(z);
   if (o.fs) {
-    const SchaltungsAufgabe A = AufgabeDerOptionen(o);
+    const SchaltungsAufgabe A = AufgabeDerOptionen(o, z);
     j["circuit"] = SchaltungJson(A, SchaltungEntwerfen(A));
   }
   return j;
 }
 
-void EntwurfMitSchaltungSchreiben(const SchaltungsOptionen& o, const std::string& pfad) {
-  WriteWholeFile(pfad, JsonText(EntwurfMitSchaltung(o)));
+void EntwurfMitSchaltungSchreiben(const SchaltungsOptionen& o, const Zustand& z, const std::string& pfad) {
+  WriteWholeFile(pfad, JsonText(EntwurfMitSchaltung(o, z)));
 }
 
 }  // namespace holdeq

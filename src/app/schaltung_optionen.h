@@ -38,18 +38,18 @@ OptionGelesen SchaltungsOptionLesen(const std::vector<std::string>& arg, std::si
 // False with `fehler` set.
 bool SchaltungsOptionenPruefen(const SchaltungsOptionen& o, bool netzliste, std::string& fehler);
 
-// The task of the design chosen by --design (the window's by default) with the options' inputs;
-// raises as AufgabeGewaehlt does.
-SchaltungsAufgabe AufgabeDerOptionen(const SchaltungsOptionen& o);
+// The task of the design chosen by --design (the window's design of `z` by default) with the
+// options' inputs; raises as AufgabeGewaehlt does.
+SchaltungsAufgabe AufgabeDerOptionen(const SchaltungsOptionen& o, const Zustand& z);
 
 // Writes the netlist of the chosen design to `pfad`, whole or not at all. Raises (one German
 // line) when the design has no circuit or the file cannot be written.
-void NetzlisteSchreiben(const SchaltungsOptionen& o, const std::string& pfad);
+void NetzlisteSchreiben(const SchaltungsOptionen& o, const Zustand& z, const std::string& pfad);
 
 // The design file's object (EntwurfJson) with, when o.fs is given, the object "circuit" of the
 // chosen design (SchaltungJson).
-nlohmann::ordered_json EntwurfMitSchaltung(const SchaltungsOptionen& o);
-// Writes EntwurfMitSchaltung(o) as a whole file (see TFileWriter). Throws std::runtime_error.
-void EntwurfMitSchaltungSchreiben(const SchaltungsOptionen& o, const std::string& pfad);
+nlohmann::ordered_json EntwurfMitSchaltung(const SchaltungsOptionen& o, const Zustand& z);
+// Writes EntwurfMitSchaltung(o, z) as a whole file (see TFileWriter). Throws std::runtime_error.
+void EntwurfMitSchaltungSchreiben(const SchaltungsOptionen& o, const Zustand& z, const std::string& pfad);
 
 }  // namespace holdeq

@@ -4,7 +4,6 @@
 
 #include "app/optimum.h"
 #include "app/schaltung_fenster.h"
-#include "app/state.h"
 #include "circuit/werttext.h"
 
 namespace holdeq {
@@ -12,9 +11,9 @@ namespace holdeq {
 void TFormSchaltung::OptimumAbfragen() {
   optimum_.reset();
   vergleich_.clear();
-  if (!haupt_fehler_.empty()) return;  // the main window's design is not to be trusted
+  if (!stand_.fehler.empty()) return;  // the main window's design is not to be trusted
   fragt_ = true;
-  const OptimumStand stand = OptimumAnfordern(ordnung, fmax, koeff, [] { OptimumFertig(); });
+  const OptimumStand stand = OptimumAnfordern(stand_.ordnung, stand_.fmax, [] { OptimumFertig(); });
   fragt_ = false;
   if (stand.laeuft) {
     vergleich_ = "Minimax-Optimum wird berechnet …";
@@ -23,7 +22,7 @@ void TFormSchaltung::OptimumAbfragen() {
   } else {
     optimum_ = *stand.ergebnis;
     try {
-      vergleich_ = Vergleichszeile(*optimum_);
+      vergleich_ = Vergleichszeile(*optimum_, stand_);
     } catch (const std::exception& e) {
       vergleich_ = "Minimax-Optimum " + Zahl(optimum_->db, 3) + " dB; Hauptfenster: " + e.what();
     }
@@ -32,8 +31,8 @@ void TFormSchaltung::OptimumAbfragen() {
 
 void TFormSchaltung::Neu() {
   if (!Visible()) return;
-  aufgabe_ = AufgabeJetzt(eingaben_);
-  fehler_ = haupt_fehler_;
+  aufgabe_ = AufgabeVon(eingaben_, stand_);
+  fehler_ = stand_.fehler;
   schaltung_ = Schaltung{};
   OptimumAbfragen();
   if (fehler_.empty() && wahl_ == Entwurfswahl::optimum) {

@@ -6,7 +6,8 @@
 
 #include "app/form1.h"
 #include "app/schaltung_fenster.h"
-#include "app/state.h"
+#include "app/entwurfsstand.h"
+#include "programm_lauf.h"
 
 namespace holdeq::test {
 
@@ -20,12 +21,12 @@ inline TFormSchaltung& Oeffnen() {
 // The window shows the circuit of the current design with its inputs.
 inline void FolgtDemEntwurf(const TFormSchaltung& w) {
   const SchaltungsAufgabe& A = w.Aufgabe();
-  EXPECT_EQ(A.ordnung, ordnung);
-  EXPECT_EQ(A.K, koeff[1]);
-  EXPECT_EQ(A.a, koeff[2]);
-  EXPECT_EQ(A.b, koeff[3]);
-  EXPECT_EQ(A.fmax, fmax);
-  const Schaltung soll = SchaltungEntwerfen(AufgabeJetzt(w.Eingaben()));
+  EXPECT_EQ(A.ordnung, Z().ordnung);
+  EXPECT_EQ(A.K, Z().koeff[1]);
+  EXPECT_EQ(A.a, Z().koeff[2]);
+  EXPECT_EQ(A.b, Z().koeff[3]);
+  EXPECT_EQ(A.fmax, Z().fmax);
+  const Schaltung soll = SchaltungEntwerfen(AufgabeVon(w.Eingaben(), StandVon(Z())));
   ASSERT_EQ(w.Ergebnis().bauteile.size(), soll.bauteile.size());
   for (std::size_t i = 0; i < soll.bauteile.size(); ++i)
     EXPECT_EQ(w.Ergebnis().bauteile[i].wert, soll.bauteile[i].wert) << soll.bauteile[i].name;

@@ -161,7 +161,7 @@ TEST_F(SchaltungsKommandozeile, DesignFileCarriesTheCircuitWithFs) {
 }
 
 // --design optimum: the netlist and the design file's circuit are those of the minimax optimum of
-// the final order and band edge (started from the final design); --design window is the default.
+// the final order and band edge; --design window is the default.
 TEST_F(SchaltungsKommandozeile, DesignOptimumBuildsTheCircuitOfTheOptimum) {
   for (const char* ordnung : {"select:RG_Ordnung:0", "select:RG_Ordnung:1"}) {
     SCOPED_TRACE(ordnung);
@@ -176,8 +176,7 @@ TEST_F(SchaltungsKommandozeile, DesignOptimumBuildsTheCircuitOfTheOptimum) {
     const std::string nachher = HeutigesDatum();
     ASSERT_EQ(r.status, 0) << r.fehler;
     SchaltungsAufgabe A = AufgabeAusBericht(r.aus, 48000.0L, Reihe::E24, Topologie::sk);
-    const Koeffizienten start{A.K, A.a, A.b};
-    KoeffizientenSetzen(A, MinimaxOptimum(A.ordnung, A.fmax, std::span<const Koeffizienten>(&start, 1)).k);
+    KoeffizientenSetzen(A, MinimaxOptimum(A.ordnung, A.fmax).k);
     const Schaltung s = SchaltungEntwerfen(A);
     const auto j = nlohmann::ordered_json::parse(Lesen(dir / "opt.json"));
     EXPECT_EQ(j["circuit"], SchaltungJson(A, s));
