@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/version.h"
+#include "platform/zitat.h"
 
 namespace holdeq {
 
@@ -70,8 +71,8 @@ std::string Hilfetext() {
 std::optional<int> Auskunft(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
   if (argumente.empty() || (argumente[0] != "--version" && argumente[0] != "--help")) return std::nullopt;
   if (argumente.size() > 1) {
-    fehler << "holdeq: " << argumente[0] << " steht allein, nicht mit \"" << argumente[1]
-           << "\" (erlaubt: holdeq " << argumente[0] << ")\n";
+    fehler << "holdeq: " << argumente[0] << " steht allein, nicht mit " << Quoted(argumente[1])
+           << " (erlaubt: holdeq " << argumente[0] << ")\n";
     return 2;
   }
   aus << (argumente[0] == "--version" ? Versionszeile() : Hilfetext());

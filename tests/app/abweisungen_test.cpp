@@ -1,6 +1,6 @@
 // Every kind of refusal of the command line, word for word as recorded from the program before
-// its options became one table: one line on stderr, status 2, nothing on stdout, no file made.
-// And the usage that --help prints, byte for byte as recorded.
+// its options became one table (one case noted): one line on stderr, status 2, nothing on stdout,
+// no file made. And the usage that --help prints, byte for byte as recorded.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,6 +47,8 @@ const Fall kFaelle[] = {
     {{"--version", "--help"}, "--version steht allein, nicht mit \"--help\" (erlaubt: holdeq --version)"},
     {{"--help", "x"}, "--help steht allein, nicht mit \"x\" (erlaubt: holdeq --help)"},
     {{"--version", "--headless"}, "--version steht allein, nicht mit \"--headless\" (erlaubt: holdeq --version)"},
+    // Not as recorded: the second argument went out unquoted, and a newline in it broke the line.
+    {{"--help", "a\nb"}, "--help steht allein, nicht mit \"a\\nb\" (erlaubt: holdeq --help)"},
     // Actions.
     {{"--headless", "zoom:CB_fo:1"}, "unbekannte Aktion oder Option \"zoom:CB_fo:1\"" + kAlles},
     {{"--headless", "--verbose"}, "unbekannte Aktion oder Option \"--verbose\"" + kAlles},
