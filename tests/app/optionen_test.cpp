@@ -1,11 +1,13 @@
-// The tables of options and actions hold what the parser and --help rely on, so that a new row
-// that misses a part fails here instead of when its option is first given.
+// The tables of options and actions hold what the parser, --help and the manual page rely on, so
+// that a new row that misses a part fails here instead of when its option is first given.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "app/handbuch.h"
 #include "app/optionen.h"
 
 namespace holdeq {
@@ -53,6 +55,18 @@ TEST(Optionen, EveryActionFormStartsWithItsWord) {
       }
     }
   }
+}
+
+// The manual page's template: marked lines become the parts, every other line stays as it is, and
+// a misspelt mark stops the build instead of leaving a part out.
+TEST(Handbuch, MarkedLinesBecomeThePartsAndTheRestStays) {
+  const std::string seite = HandbuchFuellen(".TH X\n.\\\" holdeq_handbuch: auskuenfte\n.SH Y\n");
+  EXPECT_EQ(seite,
+            ".TH X\n"
+            ".TP\n.B \\-\\-version\ngibt die Version aus.\n"
+            ".TP\n.B \\-\\-help\ngibt die Kurzhilfe aus.\n"
+            ".SH Y\n");
+  EXPECT_THROW(HandbuchFuellen(".\\\" holdeq_handbuch: optinen\n"), std::runtime_error);
 }
 
 }  // namespace
