@@ -1,6 +1,6 @@
 // Reading the command line from the tables of options and actions (optionen.h): what it asks
 // for, or the one line that refuses it; and the usage lines that --help, the refusals and the
-// manual page show.
+// manual page show. WiedergabeLesen (replay.h) is defined here too.
 #pragma once
 #include <string>
 #include <vector>
