@@ -69,7 +69,7 @@ std::string OptionBlock(const Option& o) {
     text += "\n.BR " + Roff(o.braucht) + " .";
   }
   std::vector<std::string> laeufe{Roff(o.name)};
-  if (o.art != Wertart::keiner) laeufe.push_back(" " + Roff(o.wert));
+  if (o.art != Wertart::keiner) laeufe.push_back(Roff(std::string(" ") + o.wert));
   return Block(Marke(laeufe), text);
 }
 
