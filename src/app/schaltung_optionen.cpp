@@ -7,50 +7,20 @@
 #include "app/export_json.h"
 #include "circuit/netzliste.h"
 #include "platform/datei.h"
-#include "platform/zitat.h"
 
 namespace holdeq {
 
-namespace {
-
-// One option with a value: its name, what it allows, and how it reads the value.
-template <typename T>
-OptionGelesen WertOption(const std::vector<std::string>& arg, std::size_t& i, const char* erlaubt,
-                         std::optional<T>& ziel, Gelesen<T> (*lesen)(std::string_view), std::string& fehler) {
-  const std::string& option = arg[i];
-  const std::string zulaessig = " (erlaubt: " + std::string(erlaubt) + ")";
-  if (ziel) {
-    fehler = option + " doppelt angegeben" + zulaessig;
-    return OptionGelesen::abgewiesen;
-  }
-  if (i + 1 >= arg.size() || arg[i + 1].rfind("--", 0) == 0) {
-    fehler = option + " ohne Wert" + (i + 1 < arg.size() ? " vor " + Quoted(arg[i + 1]) : "") + zulaessig;
-    return OptionGelesen::abgewiesen;
-  }
-  const Gelesen<T> r = lesen(arg[i + 1]);
-  if (!r.ok) {
-    // The readers quote the text raw; here it is quoted so that the line stays one line.
-    fehler = option + " " + Quoted(arg[i + 1]) + ": " + GrundOhneZitat(r.grund) + zulaessig;
-    return OptionGelesen::abgewiesen;
-  }
-  ziel = r.wert;
-  ++i;
-  return OptionGelesen::ok;
-}
-
-Gelesen<Reihe> Reihe_(std::string_view t) {
-  Gelesen<Reihe> r = ReiheLesen(t);
+Gelesen<Reihe> ReiheOptionLesen(std::string_view text) {
+  Gelesen<Reihe> r = ReiheLesen(text);
   if (!r.ok) r.grund = "unbekannte Reihe";
   return r;
 }
 
-Gelesen<Topologie> Topologie_(std::string_view t) {
-  Gelesen<Topologie> r = TopologieLesen(t);
+Gelesen<Topologie> TopologieOptionLesen(std::string_view text) {
+  Gelesen<Topologie> r = TopologieLesen(text);
   if (!r.ok) r.grund = "unbekannte Topologie";
   return r;
 }
-
-}  // namespace
 
 SchaltungsEingaben SchaltungsOptionen::Eingaben() const {
   SchaltungsEingaben e;
@@ -58,30 +28,6 @@ SchaltungsEingaben SchaltungsOptionen::Eingaben() const {
   if (reihe) e.reihe = *reihe;
   if (topologie) e.topologie = *topologie;
   return e;
-}
-
-OptionGelesen SchaltungsOptionLesen(const std::vector<std::string>& arg, std::size_t& i, SchaltungsOptionen& o,
-                                    std::string& fehler) {
-  const std::string& a = arg[i];
-  if (a == "--fs")
-    return WertOption(arg, i, "--fs HZ, eine Zahl in Hz, auch mit k, M oder G: 48000, 44.1k, 1M; 1 Hz bis 10 GHz",
-                      o.fs, &AbtastrateLesen, fehler);
-  if (a == "--series") return WertOption(arg, i, "--series E12|E24|E48|E96|exakt", o.reihe, &Reihe_, fehler);
-  if (a == "--topology") return WertOption(arg, i, "--topology sk|mfb", o.topologie, &Topologie_, fehler);
-  if (a == "--design") return WertOption(arg, i, "--design window|optimum", o.entwurf, &EntwurfswahlLesen, fehler);
-  return OptionGelesen::fremd;
-}
-
-bool SchaltungsOptionenPruefen(const SchaltungsOptionen& o, bool netzliste, std::string& fehler) {
-  if (o.fs) return true;
-  const char* ohne = netzliste     ? "--netlist"
-                     : o.reihe     ? "--series"
-                     : o.topologie ? "--topology"
-                     : o.entwurf   ? "--design"
-                                   : nullptr;
-  if (!ohne) return true;
-  fehler = std::string(ohne) + " ohne --fs (erlaubt: " + ohne + " nur zusammen mit --fs HZ)";
-  return false;
 }
 
 SchaltungsAufgabe AufgabeDerOptionen(const SchaltungsOptionen& o, const Zustand& z) {

@@ -1,9 +1,10 @@
-// The circuit's options of the headless replay: --fs HZ, --series, --topology, --design and
-// --netlist FILE, read and checked before anything runs, and what they give after the last action.
+// The circuit's options of the headless replay (--fs, --series, --topology, --design, --netlist;
+// rows of the table in optionen.cpp): what they keep, the readers of two of them, and what they
+// give after the last action.
 #pragma once
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -11,10 +12,6 @@
 #include "app/schaltung_daten.h"
 
 namespace holdeq {
-
-// As the replay's refusals list them after "erlaubt:".
-inline constexpr const char* kSchaltungsOptionenErlaubt =
-    "--fs HZ, --series E12|E24|E48|E96|exakt, --topology sk|mfb, --design window|optimum, --netlist FILE";
 
 struct SchaltungsOptionen {
   std::optional<extended> fs;  // hertz
@@ -26,17 +23,10 @@ struct SchaltungsOptionen {
   SchaltungsEingaben Eingaben() const;
 };
 
-enum class OptionGelesen { fremd, ok, abgewiesen };
-
-// Reads --fs, --series, --topology or --design at arg[i] and its value, leaving i at the value. fremd: arg[i]
-// is none of them; abgewiesen: `fehler` holds one line naming the argument and what is allowed.
-OptionGelesen SchaltungsOptionLesen(const std::vector<std::string>& arg, std::size_t& i, SchaltungsOptionen& o,
-                                    std::string& fehler);
-
-// After all arguments: --netlist (`netzliste`: it was given), --series, --topology and --design
-// need --fs.
-// False with `fehler` set.
-bool SchaltungsOptionenPruefen(const SchaltungsOptionen& o, bool netzliste, std::string& fehler);
+// The values of --series and --topology as ReiheLesen and TopologieLesen read them, with the
+// reason of a refusal as the command line gives it ("unbekannte Reihe").
+Gelesen<Reihe> ReiheOptionLesen(std::string_view text);
+Gelesen<Topologie> TopologieOptionLesen(std::string_view text);
 
 // The task of the design chosen by --design (the window's design of `z` by default) with the
 // options' inputs; raises as AufgabeGewaehlt does.
