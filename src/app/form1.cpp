@@ -5,12 +5,14 @@
 #include <variant>
 
 #include "app/farben.h"
+#include "app/fehlertext.h"
 #include "app/kontextmenue.h"
 #include "app/neuzeichnen.h"
 #include "app/parameter.h"
 #include "app/schaltung_fenster.h"
 #include "app/steuerelemente.h"
 #include "platform/format.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -22,7 +24,7 @@ namespace {
 // Checked int arithmetic of the centring: an overflow raises instead of wrapping.
 int Differenz(int a, int b) {
   int r;
-  if (__builtin_sub_overflow(a, b, &r)) throw std::overflow_error("Integer-Überlauf");
+  if (__builtin_sub_overflow(a, b, &r)) throw std::overflow_error(_("Integer-Überlauf"));
   return r;
 }
 
@@ -62,6 +64,7 @@ int Index(const TControl& c) {
 
 TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   if (AufzeichnungBeimStart) Canvas->SetTrace(AufzeichnungBeimStart);
+  Application->Fehlertext = &Fehlertext;  // the message box says what went wrong in the user's words
   Caption = "Form1";
   Color = 0xFFFFFF;
   for (const Steuerelement& s : kSteuerelemente) {

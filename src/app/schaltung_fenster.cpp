@@ -1,3 +1,4 @@
+#include "text/text.h"
 #include "app/schaltung_fenster.h"
 
 #include <algorithm>
@@ -172,7 +173,7 @@ void Gefangen(const std::function<void(TFormSchaltung&)>& folgen) {
   } catch (const std::exception& e) {
     Application->ShowException(e);
   } catch (...) {
-    Application->ShowException(std::runtime_error("Unbekannter Fehler"));
+    Application->ShowException(std::runtime_error(_("Unbekannter Fehler")));
   }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "zahl/koeffizienten.h"
@@ -30,7 +31,18 @@ struct MinimaxErgebnis {
 inline constexpr extended minimax_fmax_min = 0.05L;
 inline constexpr extended minimax_fmax_max = 0.5L;
 
-// Raises std::invalid_argument for an order other than 1 or 2 or an fmax outside
+// A task the optimiser refuses, by its reason; the program puts it into words.
+class MinimaxAufgabeFehler : public std::invalid_argument {
+ public:
+  enum class Grund { ordnung, bandgrenze, koeffizienten };
+  explicit MinimaxAufgabeFehler(Grund grund);
+  Grund Ursache() const { return grund_; }
+
+ private:
+  Grund grund_;
+};
+
+// Raises MinimaxAufgabeFehler for an order other than 1 or 2 or an fmax outside
 // [minimax_fmax_min, minimax_fmax_max] (NaN included).
 void MinimaxAufgabePruefen(int ordnung, extended fmax);
 

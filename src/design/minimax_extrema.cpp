@@ -54,17 +54,23 @@ Extremum Lokalisieren(int ordnung, const Koeffizienten& k, extended l, extended 
 
 }  // namespace
 
+MinimaxAufgabeFehler::MinimaxAufgabeFehler(Grund grund)
+    : std::invalid_argument(grund == Grund::ordnung       ? "order must be 1 or 2"
+                            : grund == Grund::bandgrenze ? "fmax must lie between 0.05 and 0.5"
+                                                         : "coefficients must be finite"),
+      grund_(grund) {}
+
 void MinimaxAufgabePruefen(int ordnung, extended fmax) {
-  if (ordnung != 1 && ordnung != 2) throw std::invalid_argument("Ordnung muss 1 oder 2 sein");
+  if (ordnung != 1 && ordnung != 2) throw MinimaxAufgabeFehler(MinimaxAufgabeFehler::Grund::ordnung);
   if (!(fmax >= minimax_fmax_min && fmax <= minimax_fmax_max)) {
-    throw std::invalid_argument("fmax muss zwischen 0.05 und 0.5 liegen");
+    throw MinimaxAufgabeFehler(MinimaxAufgabeFehler::Grund::bandgrenze);
   }
 }
 
 std::vector<Extremum> FehlerExtrema(int ordnung, extended fmax, const Koeffizienten& k) {
   MinimaxAufgabePruefen(ordnung, fmax);
   if (!std::isfinite(k.K) || !std::isfinite(k.a) || !std::isfinite(k.b)) {
-    throw std::invalid_argument("Koeffizienten muessen endlich sein");
+    throw MinimaxAufgabeFehler(MinimaxAufgabeFehler::Grund::koeffizienten);
   }
   std::vector<extended> f(raster_schritte + 1), e(raster_schritte + 1);
   for (int i = 0; i <= raster_schritte; ++i) {

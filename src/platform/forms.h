@@ -283,8 +283,10 @@ class TApplication {
   // Runs the message loop until the main form is closed (headless: returns at once).
   void Run();
   // The standard error message box: "Fehler: <message>" on stderr, kept in Errors(); FLTK also
-  // shows a modal alert box.
+  // shows a modal alert box. The message is Fehlertext(e) when set, else e.what().
   void ShowException(const std::exception& e);
+  // How the program puts an error into words (the engines' errors carry codes).
+  std::function<std::string(const std::exception&)> Fehlertext;
   TForm* MainForm() const { return mainForm_; }
   TBackendKind Kind() const { return kind_; }
   const std::vector<std::string>& Errors() const { return errors_; }

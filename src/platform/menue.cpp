@@ -4,6 +4,7 @@
 
 #include "platform/backend.h"
 #include "platform/forms.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -18,7 +19,7 @@ void Ausfuehren(TForm& form, const TMenuItem& item) {
   } catch (const std::exception& e) {
     Application->ShowException(e);
   } catch (...) {
-    Application->ShowException(std::runtime_error("Unbekannter Fehler"));
+    Application->ShowException(std::runtime_error(_("Unbekannter Fehler")));
   }
 }
 
