@@ -74,6 +74,7 @@ class TFltkBackend final : public TBackend {
     static const std::string family = " " + TWindowFont::Get().Family();
     Fl::set_font(fltk::kFont, family.c_str());
     FltkAufDeutsch();
+    fltk::MenueWacheEinrichten();
   }
   ~TFltkBackend() override {
     // Work still running finishes; what it would hand back to forms that are gone is dropped.
