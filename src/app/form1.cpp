@@ -26,7 +26,7 @@ int Differenz(int a, int b) {
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   if (AufzeichnungBeimStart) Canvas->SetTrace(AufzeichnungBeimStart);
   Caption = "Form1";
   Color = 0xFFFFFF;

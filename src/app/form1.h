@@ -12,6 +12,10 @@ namespace holdeq {
 inline const std::string kTitel =
     std::string("Entzerrung der Sample-and-Hold-Verzerrung          holdeq ") + kVersion + "          " + kAusgabedatum;
 
+// Client area of the main window, in pixels: the outer 1023 × 740 less a usual frame.
+inline constexpr int kClientWidth = 1007;
+inline constexpr int kClientHeight = 705;
+
 class TForm1 : public TForm {
  public:
   // The window as designed: controls with their designed positions, items, styles, tab order
