@@ -93,7 +93,7 @@ class TCanvas {
   int PenPosY() const { return penY_; }
   double Scale() const { return scale_; }
   int FontPixels() const { return fontPixels_; }  // the em in units
-  TWindowFont& DrawingFont() const;                // the face it draws with, FontPixels·scale pixels
+  TWindowFont& DrawingFont() const;               // the face it draws with, FontPixels·scale pixels
   // The transform: a coordinate or length in units as pixels, rounded to whole pixels.
   long long Scaled(int units) const;
   int Width() const { return width_; }  // of the buffer, in pixels
@@ -136,7 +136,7 @@ class TCanvas {
   double scale_;
   int unit_;  // max(1, round(scale)): pixels of a dot, of a gap, and of the end a line leaves out
   int fontPixels_;
-  int facePixels_;  // the em in pixels
+  int facePixels_;                       // the em in pixels
   mutable TWindowFont* font_ = nullptr;  // FontPixels·scale pixels, looked up on first use
   TBox clip_;                            // the buffer, or the clip box on it
   bool clipped_ = false;

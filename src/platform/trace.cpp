@@ -35,12 +35,15 @@ std::string Corners(const TDrawCall& c) {
 
 std::string TraceLine(const TDrawCall& call) {
   switch (call.Kind) {
-    case TDrawCall::TKind::Line: return "LINE " + Corners(call) + ' ' + PenText(call.Pen);
-    case TDrawCall::TKind::Rectangle: return "RECT " + Corners(call) + ' ' + PenText(call.Pen) + ' ' + BrushText(call.Brush);
+    case TDrawCall::TKind::Line:
+      return "LINE " + Corners(call) + ' ' + PenText(call.Pen);
+    case TDrawCall::TKind::Rectangle:
+      return "RECT " + Corners(call) + ' ' + PenText(call.Pen) + ' ' + BrushText(call.Brush);
     case TDrawCall::TKind::Text:
       return "TEXT " + std::to_string(call.X1) + ' ' + std::to_string(call.Y1) + " font=" + ColorText(call.Font.Color) +
              ' ' + BrushText(call.Brush) + ' ' + Quoted(call.Text);
-    case TDrawCall::TKind::Fill: break;
+    case TDrawCall::TKind::Fill:
+      break;
   }
   return {};
 }

@@ -19,9 +19,9 @@ struct TDrawCall {
   TPen Pen;  // width in pixels
   TBrush Brush;
   TFont Font;
-  std::string Text{};          // Text: UTF-8 as given to TextOut
-  std::optional<TBox> Clip{};  // drawn only inside this box, besides the canvas's own bounds
-  int Unit = 1;              // the canvas's unit in pixels: a dot, a gap, the end a line leaves out
+  std::string Text{};                  // Text: UTF-8 as given to TextOut
+  std::optional<TBox> Clip{};          // drawn only inside this box, besides the canvas's own bounds
+  int Unit = 1;                        // the canvas's unit in pixels: a dot, a gap, the end a line leaves out
   int FontPixels = kWindowFontPixels;  // Text: the em of the window font
 };
 

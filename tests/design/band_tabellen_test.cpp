@@ -34,10 +34,22 @@ TEST(BandTabellen, CacheHitsOnlyOnBitwiseEqualBands) {
 // lowest significand bit, subnormals, the ends of the range.
 TEST(BandTabellen, KeysDifferWheneverTheValuesDo) {
   using L = std::numeric_limits<extended>;
-  const extended werte[] = {0.5L,           0.25L,           -0.5L,          0.0L,     -0.0L,
-                            0.75L,          std::nextafter(0.5L, 1.0L),      L::denorm_min(),
-                            2 * L::denorm_min(), L::min(),    L::max(),       L::infinity(),
-                            -L::infinity(), L::quiet_NaN(),  1.0e-100L,      1.0e-100L * 0.5L};
+  const extended werte[] = {0.5L,
+                            0.25L,
+                            0.75L,
+                            -0.5L,
+                            0.0L,
+                            -0.0L,
+                            1.0e-100L,
+                            0.5e-100L,
+                            L::min(),
+                            L::max(),
+                            L::infinity(),
+                            -L::infinity(),
+                            L::quiet_NaN(),
+                            L::denorm_min(),
+                            2 * L::denorm_min(),
+                            std::nextafter(0.5L, 1.0L)};
   for (const extended a : werte)
     for (const extended b : werte) {
       const bool gleich = (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b));
