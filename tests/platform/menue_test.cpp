@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "support/testfenster.h"
 
 namespace holdeq {
 namespace {
@@ -16,7 +17,7 @@ class Menue : public ::testing::Test {
  protected:
   void SetUp() override {
     Application->Initialize(TBackendKind::Headless);
-    Application->CreateForm(form);
+    Application->CreateForm(form, test::kFensterBreite, test::kFensterHoehe);
     form->PopupMenu.Items = {
         {"Bild speichern …", "Ctrl+S", [this](TObject*) { gerufen.push_back("bild"); }},
         {"Ohne Taste", "", [this](TObject*) { gerufen.push_back("ohne"); }},
