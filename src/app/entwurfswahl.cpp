@@ -1,7 +1,6 @@
 #include "app/entwurfswahl.h"
 
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "app/optimum.h"
@@ -17,9 +16,9 @@ double D(extended v) { return static_cast<double>(v); }
 }  // namespace
 
 Gelesen<Entwurfswahl> EntwurfswahlLesen(std::string_view text) {
-  if (text == "window") return {true, Entwurfswahl::fenster, ""};
-  if (text == "optimum") return {true, Entwurfswahl::optimum, ""};
-  return {false, Entwurfswahl::fenster, "unbekannter Entwurf"};
+  if (text == "window") return {true, Entwurfswahl::fenster, Lesefehler::keiner};
+  if (text == "optimum") return {true, Entwurfswahl::optimum, Lesefehler::keiner};
+  return {false, Entwurfswahl::fenster, Lesefehler::unbekannt};
 }
 
 void KoeffizientenSetzen(SchaltungsAufgabe& A, const Koeffizienten& k) { A.K = k.K, A.a = k.a, A.b = k.b; }

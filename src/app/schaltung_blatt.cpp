@@ -8,6 +8,7 @@
 
 #include "app/farben.h"
 #include "app/schaltung_fenster.h"
+#include "app/schaltung_texte.h"
 #include "chart/schaltplan.h"
 #include "circuit/werttext.h"
 
@@ -98,7 +99,8 @@ int Kenngroessen(TCanvas& c, const SchaltungsAufgabe& A, const Schaltung& s) {
              "Monte-Carlo: " + std::to_string(A.laeufe) + " Schaltungen, R ±" + Prozent(A.tol_r) + ", C ±" +
                  Prozent(A.tol_c) + ", gleichverteilt",
              breite);
-  return Absatz(c, kWerte, y, "Operationsverstärker: GBW ≥ " + FrequenzText(s.gbw_hz) + " (" + s.gbw_regel + ")",
+  return Absatz(c, kWerte, y,
+                "Operationsverstärker: GBW ≥ " + FrequenzText(s.gbw_hz) + " (" + GbwRegelText(s.gbw_regel) + ")",
                 breite);
 }
 
@@ -142,7 +144,7 @@ void TFormSchaltung::Zeichnen() {
                 ReiheName(A.reihe) + ", R-Niveau " + WertText(A.r_pegel, 'R'));
   c.TextOut(kRand, 122, vergleich_);
 
-  Schaltplan(c, schaltung_, kRand, kPlanOben, breite, kPlanHoehe, text, Color);
+  Schaltplan(c, schaltung_, HinweisTexte(schaltung_), kRand, kPlanOben, breite, kPlanHoehe, text, Color);
   if (!fehler_.empty()) {
     c.Font.Color = rot;
     Absatz(c, kRand + 8, kPlanOben + 8, "Keine Schaltung: " + fehler_, breite - 16);
@@ -153,7 +155,7 @@ void TFormSchaltung::Zeichnen() {
   int y = std::max(Teiletabelle(c, schaltung_), Kenngroessen(c, A, schaltung_)) + 8;
   c.TextOut(kRand, y, "Hinweise:");
   y += kZeile;
-  for (const std::string& h : schaltung_.hinweise) y = Absatz(c, kRand, y, "– " + h, breite);
+  for (const std::string& h : HinweisTexte(schaltung_)) y = Absatz(c, kRand, y, "– " + h, breite);
 }
 
 }  // namespace holdeq

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <ctime>
-
 #include <nlohmann/json.hpp>
 
+#include "app/schaltung_texte.h"
 #include "app/state.h"
 #include "circuit/werttext.h"
 
@@ -32,9 +32,7 @@ SchaltungsAufgabe AufgabeJetzt(const SchaltungsEingaben& e) {
   return A;
 }
 
-std::string GrundOhneZitat(const std::string& grund) { return grund.substr(0, grund.find(": »")); }
-
-Gelesen<extended> FsLesen(std::string_view feld, std::string_view einheit) {
+Feldwert FsLesen(std::string_view feld, std::string_view einheit) {
   const auto anfang = feld.find_first_not_of(" \t");
   const std::string_view zahl = anfang == std::string_view::npos
                                     ? std::string_view()
@@ -43,9 +41,8 @@ Gelesen<extended> FsLesen(std::string_view feld, std::string_view einheit) {
     return {false, 0.0L, "f_s: die Einheit rechts neben dem Feld wählen, nicht mit " + std::string(1, zahl.back()) +
                              " im Feld angeben"};
   const std::string vorsatz = einheit == "kHz" ? "k" : einheit == "MHz" ? "M" : "";
-  Gelesen<extended> r = AbtastrateLesen(zahl.empty() ? std::string() : std::string(zahl) + vorsatz);
-  r.grund = GrundOhneZitat(r.grund);
-  return r;
+  const Gelesen<extended> r = AbtastrateLesen(zahl.empty() ? std::string() : std::string(zahl) + vorsatz);
+  return {r.ok, r.wert, FsLesefehlerText(r.fehler)};
 }
 
 std::string Stueckliste(const Schaltung& s) {
@@ -83,7 +80,7 @@ nlohmann::ordered_json SchaltungJson(const SchaltungsAufgabe& A, const Schaltung
                       {"tol_c", JsonZahl(A.tol_c)},
                       {"median_db", wert(s.mc_median_db)},
                       {"p95_db", wert(s.mc_p95_db)}};
-  j["notes"] = s.hinweise;
+  j["notes"] = HinweisTexte(s);
   return j;
 }
 

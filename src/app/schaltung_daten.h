@@ -23,13 +23,17 @@ struct SchaltungsEingaben {
 // The task for the current design (ordnung, koeff[1..3] as K, a, b, fmax) with these inputs.
 SchaltungsAufgabe AufgabeJetzt(const SchaltungsEingaben& e);
 
-// f_s from the window's field, a plain number in the unit `einheit` ("Hz", "kHz" or "MHz"). The
-// reason, when refused, names no text: the field shows it. A unit letter in the field is refused,
-// since the unit is chosen beside it.
-Gelesen<extended> FsLesen(std::string_view feld, std::string_view einheit);
+// A window field's value, or why it was refused (German, one line, without the field's text,
+// which the field shows).
+struct Feldwert {
+  bool ok = false;
+  extended wert = 0.0L;
+  std::string grund;  // empty when ok
+};
 
-// The reason of a Gelesen without the quoted input at its end (callers quote it their own way).
-std::string GrundOhneZitat(const std::string& grund);
+// f_s from the window's field, a plain number in the unit `einheit` ("Hz", "kHz" or "MHz"). A
+// unit letter in the field is refused, since the unit is chosen beside it.
+Feldwert FsLesen(std::string_view feld, std::string_view einheit);
 
 // Bill of materials, tab-separated, German header line, one line per part (name, kind, standard
 // value, ideal value), then the op-amps with the gain-bandwidth product they need; '\n' after

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/form1.h"
+#include "app/schaltung_texte.h"
 #include "app/state.h"
-#include "circuit/netzliste.h"
 #include "platform/datei.h"
 
 namespace holdeq {
@@ -115,7 +115,7 @@ void TFormSchaltung::Folgen(const std::string& fehler) {
 }
 
 void TFormSchaltung::FsGeaendert() {
-  const Gelesen<extended> fs = FsLesen(E_fs->Text(), CB_einheit->Text());
+  const Feldwert fs = FsLesen(E_fs->Text(), CB_einheit->Text());
   fs_fehler_ = fs.grund;
   if (!fs.ok) {
     Zeichnen();  // the field marked and the reason shown; the circuit stays
@@ -139,7 +139,8 @@ const Schaltung& TFormSchaltung::Vorhanden() const {
   if (!fs_fehler_.empty()) throw std::runtime_error(fs_fehler_);
   if (!fehler_.empty()) throw std::runtime_error("keine Schaltung: " + fehler_);
   if (!schaltung_.realisiert)
-    throw std::runtime_error("keine Schaltung: " + (schaltung_.hinweise.empty() ? "" : schaltung_.hinweise.front()));
+    throw std::runtime_error("keine Schaltung: " +
+                             (schaltung_.hinweise.empty() ? "" : HinweisText(schaltung_.hinweise.front())));
   return schaltung_;
 }
 
@@ -151,7 +152,7 @@ void TFormSchaltung::NetzlisteSpeichern() {
   dialog.FileName = "holdeq-n" + std::to_string(aufgabe_.ordnung) + "-" + TopologieName(s.topologie) + "-" +
                     ReiheName(aufgabe_.reihe) + ".cir";
   if (!dialog.Execute()) return;
-  WriteWholeFile(dialog.FileName, Netzliste(aufgabe_, s, HeutigesDatum()));
+  WriteWholeFile(dialog.FileName, NetzlisteText(aufgabe_, s, HeutigesDatum()));
 }
 
 void TFormSchaltung::StuecklisteKopieren() { Clipboard->SetAsText(Stueckliste(Vorhanden())); }

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/export_json.h"
-#include "circuit/netzliste.h"
+#include "app/schaltung_texte.h"
 #include "platform/datei.h"
 #include "platform/zitat.h"
 
@@ -13,10 +13,12 @@ namespace holdeq {
 
 namespace {
 
-// One option with a value: its name, what it allows, and how it reads the value.
+// One option with a value: its name, what it allows, how it reads the value and words the reason
+// of a refusal.
 template <typename T>
 OptionGelesen WertOption(const std::vector<std::string>& arg, std::size_t& i, const char* erlaubt,
-                         std::optional<T>& ziel, Gelesen<T> (*lesen)(std::string_view), std::string& fehler) {
+                         std::optional<T>& ziel, Gelesen<T> (*lesen)(std::string_view),
+                         std::string (*grund)(Lesefehler), std::string& fehler) {
   const std::string& option = arg[i];
   const std::string zulaessig = " (erlaubt: " + std::string(erlaubt) + ")";
   if (ziel) {
@@ -29,8 +31,8 @@ OptionGelesen WertOption(const std::vector<std::string>& arg, std::size_t& i, co
   }
   const Gelesen<T> r = lesen(arg[i + 1]);
   if (!r.ok) {
-    // The readers quote the text raw; here it is quoted so that the line stays one line.
-    fehler = option + " " + Quoted(arg[i + 1]) + ": " + GrundOhneZitat(r.grund) + zulaessig;
+    // Quoted so that the line stays one line.
+    fehler = option + " " + Quoted(arg[i + 1]) + ": " + grund(r.fehler) + zulaessig;
     return OptionGelesen::abgewiesen;
   }
   ziel = r.wert;
@@ -38,17 +40,9 @@ OptionGelesen WertOption(const std::vector<std::string>& arg, std::size_t& i, co
   return OptionGelesen::ok;
 }
 
-Gelesen<Reihe> Reihe_(std::string_view t) {
-  Gelesen<Reihe> r = ReiheLesen(t);
-  if (!r.ok) r.grund = "unbekannte Reihe";
-  return r;
-}
-
-Gelesen<Topologie> Topologie_(std::string_view t) {
-  Gelesen<Topologie> r = TopologieLesen(t);
-  if (!r.ok) r.grund = "unbekannte Topologie";
-  return r;
-}
+std::string UnbekannteReihe(Lesefehler) { return "unbekannte Reihe"; }
+std::string UnbekannteTopologie(Lesefehler) { return "unbekannte Topologie"; }
+std::string UnbekannterEntwurf(Lesefehler) { return "unbekannter Entwurf"; }
 
 }  // namespace
 
@@ -64,11 +58,14 @@ OptionGelesen SchaltungsOptionLesen(const std::vector<std::string>& arg, std::si
                                     std::string& fehler) {
   const std::string& a = arg[i];
   if (a == "--fs")
-    return WertOption(arg, i, "--fs HZ, eine Zahl in Hz, auch mit k, M oder G: 48000, 44.1k, 1M; 1 Hz bis 10 GHz",
-                      o.fs, &AbtastrateLesen, fehler);
-  if (a == "--series") return WertOption(arg, i, "--series E12|E24|E48|E96|exakt", o.reihe, &Reihe_, fehler);
-  if (a == "--topology") return WertOption(arg, i, "--topology sk|mfb", o.topologie, &Topologie_, fehler);
-  if (a == "--design") return WertOption(arg, i, "--design window|optimum", o.entwurf, &EntwurfswahlLesen, fehler);
+    return WertOption(arg, i, "--fs HZ, eine Zahl in Hz, auch mit k, M oder G: 48000, 44.1k, 1M; 1 Hz bis 10 GHz", o.fs,
+                      &AbtastrateLesen, &FsLesefehlerText, fehler);
+  if (a == "--series")
+    return WertOption(arg, i, "--series E12|E24|E48|E96|exakt", o.reihe, &ReiheLesen, &UnbekannteReihe, fehler);
+  if (a == "--topology")
+    return WertOption(arg, i, "--topology sk|mfb", o.topologie, &TopologieLesen, &UnbekannteTopologie, fehler);
+  if (a == "--design")
+    return WertOption(arg, i, "--design window|optimum", o.entwurf, &EntwurfswahlLesen, &UnbekannterEntwurf, fehler);
   return OptionGelesen::fremd;
 }
 
@@ -90,17 +87,18 @@ SchaltungsAufgabe AufgabeDerOptionen(const SchaltungsOptionen& o) {
 
 void NetzlisteSchreiben(const SchaltungsOptionen& o, const std::string& pfad) {
   const SchaltungsAufgabe A = AufgabeDerOptionen(o);
-  const Schaltung s = SchaltungEntwerfen(A);
+  const Schaltung s = SchaltungBerechnen(A);
   if (!s.realisiert)
-    throw std::runtime_error("keine Schaltung für diesen Entwurf: " + (s.hinweise.empty() ? "" : s.hinweise.front()));
-  WriteWholeFile(pfad, Netzliste(A, s, HeutigesDatum()));
+    throw std::runtime_error("keine Schaltung für diesen Entwurf: " +
+                             (s.hinweise.empty() ? "" : HinweisText(s.hinweise.front())));
+  WriteWholeFile(pfad, NetzlisteText(A, s, HeutigesDatum()));
 }
 
 nlohmann::ordered_json EntwurfMitSchaltung(const SchaltungsOptionen& o) {
   nlohmann::ordered_json j = EntwurfJson();
   if (o.fs) {
     const SchaltungsAufgabe A = AufgabeDerOptionen(o);
-    j["circuit"] = SchaltungJson(A, SchaltungEntwerfen(A));
+    j["circuit"] = SchaltungJson(A, SchaltungBerechnen(A));
   }
   return j;
 }

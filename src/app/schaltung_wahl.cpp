@@ -4,6 +4,7 @@
 
 #include "app/optimum.h"
 #include "app/schaltung_fenster.h"
+#include "app/schaltung_texte.h"
 #include "app/state.h"
 #include "circuit/werttext.h"
 
@@ -44,7 +45,7 @@ void TFormSchaltung::Neu() {
   }
   if (fehler_.empty()) {
     try {
-      schaltung_ = SchaltungEntwerfen(aufgabe_);
+      schaltung_ = SchaltungBerechnen(aufgabe_);
     } catch (const std::exception& e) {
       fehler_ = e.what();
     }

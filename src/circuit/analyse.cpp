@@ -121,9 +121,4 @@ extended Gbw(const Aufbau& au, const Teile& t, extended fs, const Nutzband& band
   return 100.0L * fs * bedarf;
 }
 
-const char* GbwRegel() {
-  return "GBW ≥ 100 · f · max(|1/β(f)|, |H(f)|) für 0 < f ≤ f_max·f_s und jeden Operationsverstärker: "
-         "Leerlaufverstärkung GBW/f mindestens 40 dB über Rauschverstärkung 1/β und Verstärkung H der Stufe";
-}
-
 }  // namespace holdeq

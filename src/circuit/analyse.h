@@ -25,9 +25,8 @@ class Nutzband {
   std::vector<double> x2_, si2_, kehr_si2_;
 };
 
-// Gain-bandwidth product in hertz after the rule of GbwRegel(): for every op-amp of the circuit
-// and every band frequency f = x_i·f_s, GBW >= 100 · f · max(|1/β(f)|, |H_stufe(f)|).
+// Gain-bandwidth product in hertz after the rule GbwRegel::abstand_40db: for every op-amp of the
+// circuit and every band frequency f = x_i·f_s, GBW >= 100 · f · max(|1/β(f)|, |H_stufe(f)|).
 extended Gbw(const Aufbau& au, const Teile& t, extended fs, const Nutzband& band);
-const char* GbwRegel();
 
 }  // namespace holdeq

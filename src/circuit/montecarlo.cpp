@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <random>
-#include <stdexcept>
 #include <vector>
+
+#include "circuit/meldungen.h"
 
 namespace holdeq {
 
@@ -19,7 +20,7 @@ extended Gleichverteilt(std::mt19937_64& zufall) {
 
 Streuung MonteCarlo(const Aufbau& au, const Teile& t, extended omega_s, const Nutzband& band, int ordnung,
                     extended tol_r, extended tol_c, int laeufe) {
-  if (laeufe < 1) throw std::invalid_argument("Monte-Carlo: mindestens ein Lauf");
+  if (laeufe < 1) throw SchaltungsFehler(Aufgabenfehler::laeufe);
   std::mt19937_64 zufall(kStreuungStartwert);
   std::vector<extended> fehler(static_cast<std::size_t>(laeufe));
   for (extended& f : fehler) {

@@ -1,7 +1,5 @@
 #include "circuit/netzliste.h"
 
-#include <stdexcept>
-
 #include "circuit/werttext.h"
 
 namespace holdeq {
@@ -15,7 +13,7 @@ class Deck {
   // "<name> <node1> <node2> <value>" for the part called name.
   void Teil(const char* name, const std::string& k1, const std::string& k2) {
     const Bauteil* b = BauteilNamens(s_, name);
-    if (b == nullptr) throw std::logic_error(std::string("Netzliste: Bauteil fehlt: ") + name);
+    if (b == nullptr) throw SchaltungsFehler(Aufgabenfehler::bauteil_fehlt, name);
     Zeile(b->name + " " + k1 + " " + k2 + " " + SpiceZahl(b->wert));
   }
   // Op-amp: out = 1e6 · (plus − minus).
@@ -29,26 +27,12 @@ class Deck {
   std::string text_;
 };
 
-std::string Titel(Topologie t) {
-  static constexpr const char* titel[] = {
-      // in the order of Topologie
-      "Entzerrer 1. Ordnung, Vorhalt-Stufe (nicht invertierend)",
-      "Entzerrer 2. Ordnung, Sallen-Key-Tiefpass (Verstärkung 1, nicht invertierend)",
-      "Entzerrer 2. Ordnung, Mehrfach-Gegenkopplung (invertierend)"};
-  return titel[static_cast<int>(t)];
-}
-
 }  // namespace
 
-std::string Netzliste(const SchaltungsAufgabe& A, const Schaltung& s, const std::string& datum) {
-  if (!s.realisiert) throw std::invalid_argument("Netzliste: keine Schaltung");
+std::string Netzliste(const Schaltung& s, const std::vector<std::string>& kommentar) {
+  if (!s.realisiert) throw SchaltungsFehler(Aufgabenfehler::keine_schaltung);
   Deck d(s);
-  d.Zeile("* holdeq: " + Titel(s.topologie));
-  d.Zeile("* Entwurf: Ordnung " + std::to_string(A.ordnung) + ", K = " + Zahl(A.K) + ", a = " + Zahl(A.a) +
-          ", b = " + Zahl(A.b) + ", f_max/f_s = " + Zahl(A.fmax) + ", f_s = " + Zahl(A.fs) + " Hz, Reihe " +
-          ReiheName(A.reihe) + ", Datum " + datum);
-  for (const std::string& h : s.hinweise) d.Zeile("* " + h);
-  d.Zeile("* Operationsverstärker: spannungsgesteuerte Spannungsquelle mit Verstärkung 1e6");
+  for (const std::string& k : kommentar) d.Zeile("* " + k);
   d.Zeile("VIN in 0 AC 1");
   // With U2 the filter's op-amp drives node u1, U2 drives out.
   const std::string stufe = s.verstaerker ? "u1" : "out";

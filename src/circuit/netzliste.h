@@ -2,15 +2,16 @@
 // ground 0, each op-amp a voltage-controlled voltage source of gain 1e6.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "circuit/schaltung.h"
 
 namespace holdeq {
 
-// Netlist text of the realised circuit s for task A, with the standard values (exakt: the ideal
-// ones). The title line starts with "*" so that the file can also be .include'd; a comment line
-// carries the design and `datum` (as the caller writes it), further comment lines the notes.
-// No .control block; ".end" is the last line. Raises std::invalid_argument when s is not realised.
-std::string Netzliste(const SchaltungsAufgabe& A, const Schaltung& s, const std::string& datum);
+// Netlist text of the realised circuit s, with the standard values (exakt: the ideal ones): each
+// line of `kommentar` after "* " (the first, the title, so that the file can also be .include'd),
+// then the source, the parts and the op-amps. No .control block; ".end" is the last line. Raises
+// SchaltungsFehler (keine_schaltung) when s is not realised.
+std::string Netzliste(const Schaltung& s, const std::vector<std::string>& kommentar);
 
 }  // namespace holdeq

@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <span>
-#include <stdexcept>
+
+#include "circuit/meldungen.h"
 
 namespace holdeq {
 
@@ -43,7 +44,7 @@ extended Skaliert(int n, int k) {
 }
 
 void Pruefen(extended v) {
-  if (!(v > 0.0L) || !std::isfinite(v)) throw std::invalid_argument("Bauteilwert muss positiv und endlich sein");
+  if (!(v > 0.0L) || !std::isfinite(v)) throw SchaltungsFehler(Aufgabenfehler::bauteilwert);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ using extended = long double;  // x87 80-bit, as everywhere in holdeq
 enum class Reihe { E12, E24, E48, E96, exakt };
 
 // The standard value of series r nearest to v > 0 by ratio (the geometric mean of two neighbours
-// decides; a tie goes up); exakt returns v. Raises std::invalid_argument for v <= 0 or not finite.
+// decides; a tie goes up); exakt returns v. Raises SchaltungsFehler (a std::invalid_argument) for
+// v <= 0 or not finite.
 extended Normwert(Reihe r, extended v);
 
 // The largest standard value <= v and the smallest >= v (both v when v is a standard value of the

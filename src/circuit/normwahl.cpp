@@ -1,7 +1,6 @@
 #include "circuit/normwahl.h"
 
-#include <stdexcept>
-
+#include "circuit/meldungen.h"
 #include "circuit/synthese.h"
 
 namespace holdeq {
@@ -35,7 +34,7 @@ Teile Normwahl(const Aufbau& au, const Kennwerte& z, extended omega_s, const Tei
     }
   }
   // Cannot happen: C1 above and C2 below its ideal value always leave C1/C2 at or above the ratio needed.
-  if (!gefunden) throw std::logic_error("Schaltung: keine Normwerte gefunden");
+  if (!gefunden) throw SchaltungsFehler(Aufgabenfehler::keine_normwerte);
   return beste;
 }
 

@@ -3,102 +3,87 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <stdexcept>
 
 #include "circuit/analyse.h"
 #include "circuit/montecarlo.h"
 #include "circuit/normwahl.h"
 #include "circuit/synthese.h"
-#include "circuit/werttext.h"
 
 namespace holdeq {
 
 namespace {
 
 void Pruefen(const SchaltungsAufgabe& A) {
-  auto nein = [](const char* grund) { throw std::invalid_argument(grund); };
-  if (A.ordnung != 1 && A.ordnung != 2) nein("Schaltung: Ordnung muss 1 oder 2 sein");
-  if (!std::isfinite(A.K) || !std::isfinite(A.a) || !std::isfinite(A.b))
-    nein("Schaltung: K, a und b müssen endlich sein");
+  auto nein = [](Aufgabenfehler f) { throw SchaltungsFehler(f); };
+  if (A.ordnung != 1 && A.ordnung != 2) nein(Aufgabenfehler::ordnung);
+  if (!std::isfinite(A.K) || !std::isfinite(A.a) || !std::isfinite(A.b)) nein(Aufgabenfehler::nicht_endlich);
   // A little slack: the band edges of the window are computed as 0.5 − i·0.05.
-  if (!(A.fmax >= 0.1L - 1e-9L && A.fmax <= 0.5L + 1e-9L))
-    nein("Schaltung: f_max/f_s muss zwischen 0.1 und 0.5 liegen");
-  if (!(A.fs >= kFsMin && A.fs <= kFsMax)) nein("Schaltung: f_s muss zwischen 1 Hz und 10 GHz liegen");
-  if (A.ordnung == 2 && A.topologie == Topologie::lead) nein("Schaltung: Ordnung 2 braucht sk oder mfb");
-  if (!(A.r_pegel >= 100.0L && A.r_pegel <= 1e6L))
-    nein("Schaltung: Widerstandsniveau muss zwischen 100 Ω und 1 MΩ liegen");
-  if (!(A.tol_r >= 0.0L && A.tol_r <= 0.5L) || !(A.tol_c >= 0.0L && A.tol_c <= 0.5L))
-    nein("Schaltung: Toleranzen müssen zwischen 0 und 50 % liegen");
-  if (A.laeufe < 1 || A.laeufe > 100000) nein("Schaltung: Monte-Carlo-Läufe müssen zwischen 1 und 100000 liegen");
+  if (!(A.fmax >= 0.1L - 1e-9L && A.fmax <= 0.5L + 1e-9L)) nein(Aufgabenfehler::fmax);
+  if (!(A.fs >= kFsMin && A.fs <= kFsMax)) nein(Aufgabenfehler::fs);
+  if (A.ordnung == 2 && A.topologie == Topologie::lead) nein(Aufgabenfehler::topologie);
+  if (!(A.r_pegel >= 100.0L && A.r_pegel <= 1e6L)) nein(Aufgabenfehler::r_pegel);
+  if (!(A.tol_r >= 0.0L && A.tol_r <= 0.5L) || !(A.tol_c >= 0.0L && A.tol_c <= 0.5L)) nein(Aufgabenfehler::toleranz);
+  if (A.laeufe < 1 || A.laeufe > 100000) nein(Aufgabenfehler::laeufe);
 }
 
 // The stable, minimum-phase coefficients with the design's magnitude, or false with the reason.
-bool ZielBilden(const SchaltungsAufgabe& A, Kennwerte& z, std::vector<std::string>& hinweise) {
+bool ZielBilden(const SchaltungsAufgabe& A, Kennwerte& z, std::vector<Hinweis>& hinweise) {
   if (!(A.K > 0.0L)) {
-    hinweise.push_back("K ≤ 0: keine Schaltung angeboten");
+    hinweise.push_back({Hinweisart::k_nicht_positiv});
     return false;
   }
   z.K = A.K;
   if (A.ordnung == 1) {
     z.a = std::fabs(A.a), z.b = std::fabs(A.b);
     if (!(z.a > z.b)) {
-      hinweise.push_back(
-          "|a| ≤ |b|: der Entzerrer hebt nicht an, die Vorhalt-Stufe (Verstärkung ≥ 1) kann ihn nicht "
-          "nachbilden; keine Schaltung angeboten");
+      hinweise.push_back({Hinweisart::hebt_nicht_an});
       return false;
     }
-    if (A.a < 0.0L) hinweise.push_back("a < 0: realisiert wird 1 + |a|·s (gleicher Betrag, minimalphasig)");
-    if (A.b < 0.0L) hinweise.push_back("b < 0: realisiert wird 1 + |b|·s (gleicher Betrag, stabil)");
+    if (A.a < 0.0L) hinweise.push_back({Hinweisart::a_negativ_lead});
+    if (A.b < 0.0L) hinweise.push_back({Hinweisart::b_negativ_lead});
     return true;
   }
   if (A.b == 0.0L) {
-    hinweise.push_back("b = 0: der Nenner ist nur erster Ordnung; keine Schaltung zweiter Ordnung angeboten");
+    hinweise.push_back({Hinweisart::nenner_erster_ordnung});
     return false;
   }
   if (A.b > 0.0L && A.a == 0.0L) {
-    hinweise.push_back("a = 0: Güte unendlich (Pol auf der imaginären Achse); keine Schaltung angeboten");
+    hinweise.push_back({Hinweisart::guete_unendlich});
     return false;
   }
   z.b = std::fabs(A.b);
   if (A.b < 0.0L) {
     z.a = std::sqrt(A.a * A.a + 4.0L * z.b);
-    hinweise.push_back("b < 0: realisiert wird 1 + α·s + |b|·s² mit α = √(a² + 4·|b|) = " + Zahl(z.a, 6) +
-                       " (gleicher Betrag, stabil)");
+    hinweise.push_back({Hinweisart::b_negativ, z.a});
   } else {
     z.a = std::fabs(A.a);
-    if (A.a < 0.0L) hinweise.push_back("a < 0: realisiert wird 1 + |a|·s + b·s² (gleicher Betrag, stabil)");
+    if (A.a < 0.0L) hinweise.push_back({Hinweisart::a_negativ});
   }
   return true;
 }
 
-Aufbau AufbauFuer(const SchaltungsAufgabe& A, const Kennwerte& z, std::vector<std::string>& hinweise) {
+Aufbau AufbauFuer(const SchaltungsAufgabe& A, const Kennwerte& z, std::vector<Hinweis>& hinweise) {
   Aufbau au;
   au.topologie = A.ordnung == 1 ? Topologie::lead : A.topologie;
   if (au.topologie == Topologie::mfb) {
-    hinweise.push_back("invertierend: der Ausgang ist gegenphasig, |H| ist die des Entwurfs; K = R2/R1");
+    hinweise.push_back({Hinweisart::invertierend});
     return au;
   }
   au.teiler = z.K < 1.0L;
   au.verstaerker = z.K > 1.0L;
-  if (au.teiler) hinweise.push_back("K < 1: Spannungsteiler Ra/Rb am Eingang, K = Rb/(Ra + Rb)");
-  if (au.verstaerker) hinweise.push_back("K > 1: nicht invertierende Verstärkerstufe U2 am Ausgang, K = 1 + R4/R3");
+  if (au.teiler) hinweise.push_back({Hinweisart::teiler});
+  if (au.verstaerker) hinweise.push_back({Hinweisart::verstaerker});
   const extended k_db = 20.0L * std::log10(z.K);
   if (z.K != 1.0L && std::fabs(k_db) < 0.01L)
-    hinweise.push_back("K weicht nur um " + Zahl(k_db, 3) +
-                       " dB von 1 ab: " + (au.teiler ? "der Teiler" : "die Verstärkerstufe") +
-                       " kann entfallen, wenn dieser Fehler hinnehmbar ist");
+    hinweise.push_back({au.teiler ? Hinweisart::teiler_entbehrlich : Hinweisart::verstaerker_entbehrlich, k_db});
   if (au.topologie == Topologie::lead) {
     // R1 + R2 = r0 and R1/R2 = b/(a − b): below 1 Ω R1 is left out, its pole f_s/|b| lies far above the band.
     const extended r1 = A.r_pegel * z.b / z.a;
     au.mit_r1 = r1 >= 1.0L;
     if (!au.mit_r1)
-      hinweise.push_back("R1 entfällt (ideal " + WertText(r1, 'R') +
-                         " < 1 Ω): C1 liegt direkt an Masse, der Pol bei f_s/|b| entfällt; "
-                         "die Verstärkung steigt oberhalb des Bandes ohne Grenze, "
-                         "Stabilität des Operationsverstärkers prüfen");
+      hinweise.push_back({Hinweisart::r1_entfaellt, r1});
     else if (z.a / z.b > 10.0L)
-      hinweise.push_back("Verstärkung oberhalb des Bandes bis 1 + R2/R1 = " + Zahl(z.a / z.b, 3) + " (" +
-                         Zahl(20.0L * std::log10(z.a / z.b), 3) + " dB): Stabilität des Operationsverstärkers prüfen");
+      hinweise.push_back({Hinweisart::verstaerkung_oberhalb, z.a / z.b});
   }
   return au;
 }
@@ -128,10 +113,7 @@ Schaltung SchaltungEntwerfen(const SchaltungsAufgabe& A) {
   Teile ideal;
   IdealeTeile(au, z, omega_s, A.r_pegel, ideal);
   const Teile norm = Normwahl(au, z, omega_s, ideal, A.reihe, band, A.ordnung);
-  if (A.reihe != Reihe::exakt)
-    s.hinweise.push_back("Normwerte " + ReiheName(A.reihe) +
-                         ": Kondensatoren unter den Nachbarwerten mit dem kleinsten Fehler gewählt, "
-                         "Widerstände dazu berechnet und gerundet");
+  if (A.reihe != Reihe::exakt) s.hinweise.push_back({Hinweisart::normwerte, 0.0L, A.reihe});
 
   s.realisiert = true;
   s.teiler = au.teiler, s.verstaerker = au.verstaerker, s.invertierend = au.topologie == Topologie::mfb;
@@ -149,7 +131,7 @@ Schaltung SchaltungEntwerfen(const SchaltungsAufgabe& A) {
   s.db_ideal = band.FehlerDb(A.ordnung, ki);
   s.db_norm = band.FehlerDb(A.ordnung, kn);
   s.gbw_hz = Gbw(au, norm, A.fs, band);
-  s.gbw_regel = GbwRegel();
+  s.gbw_regel = GbwRegel::abstand_40db;
   const Streuung st = MonteCarlo(au, norm, omega_s, band, A.ordnung, A.tol_r, A.tol_c, A.laeufe);
   s.mc_median_db = st.median_db, s.mc_p95_db = st.p95_db;
   return s;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "circuit/eingabe.h"
+#include "circuit/meldungen.h"
 #include "circuit/normreihe.h"
 
 namespace holdeq {
@@ -45,14 +46,13 @@ struct Schaltung {
   // Largest in-band error 20·log10(1 + max |Si·|H| − 1|) in dB over 1001 frequencies 0 … f_max·f_s.
   extended db_ideal = 0.0L, db_norm = 0.0L;
   extended gbw_hz = 0.0L;                          // op-amp gain-bandwidth product needed (standard values), hertz
-  std::string gbw_regel;                           // the rule behind gbw_hz, German
+  GbwRegel gbw_regel = GbwRegel::abstand_40db;     // the rule behind gbw_hz
   extended mc_median_db = 0.0L, mc_p95_db = 0.0L;  // Monte-Carlo spread of db_norm
-  std::vector<std::string> hinweise;               // German notes for the user, one line each
+  std::vector<Hinweis> hinweise;                   // notes for the user, one line each
 };
 
-// The circuit for the task. Raises std::invalid_argument (German text) for a task outside the
-// documented ranges or with non-finite coefficients; a design without a circuit is not an error
-// (realisiert = false).
+// The circuit for the task. Raises SchaltungsFehler for a task outside the documented ranges or
+// with non-finite coefficients; a design without a circuit is not an error (realisiert = false).
 Schaltung SchaltungEntwerfen(const SchaltungsAufgabe& aufgabe);
 
 // The part called `name`, or nullptr.

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/schaltung_texte.h"
 #include "circuit/werttext.h"
 
 namespace holdeq {
@@ -70,7 +71,7 @@ TEST(SchaltungJson, HasTheKeysOfEachOrderInSiUnits) {
   EXPECT_TRUE(j0["parts"].empty());
   for (const char* k : {"f_zero", "db_standard", "gbw_hz"}) EXPECT_TRUE(j0[k].is_null()) << k;
   EXPECT_TRUE(j0["monte_carlo"]["p95_db"].is_null());
-  EXPECT_EQ(j0["notes"], nlohmann::ordered_json(s0.hinweise));
+  EXPECT_EQ(j0["notes"], nlohmann::ordered_json(HinweisTexte(s0)));
 }
 
 TEST(FsLesen, ThePlainNumberTakesTheUnitBesideIt) {
@@ -83,7 +84,7 @@ TEST(FsLesen, ThePlainNumberTakesTheUnitBesideIt) {
                 {"10000", "MHz", 1e10L}, {"10001", "MHz", 0.0L},      {"48k", "Hz", 0.0L},
                 {"", "kHz", 0.0L},       {"k", "kHz", 0.0L}};
   for (const auto& f : faelle) {
-    const Gelesen<extended> r = FsLesen(f.feld, f.einheit);
+    const Feldwert r = FsLesen(f.feld, f.einheit);
     SCOPED_TRACE(std::string(f.feld) + " " + f.einheit);
     EXPECT_EQ(r.ok, f.wert > 0.0L) << r.grund;
     if (r.ok) {

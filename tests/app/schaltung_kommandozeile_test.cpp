@@ -16,7 +16,7 @@
 
 #include "app/entwurfswahl.h"
 #include "app/schaltung_daten.h"
-#include "circuit/netzliste.h"
+#include "app/schaltung_texte.h"
 #include "programm_start.h"
 
 namespace holdeq {
@@ -130,7 +130,7 @@ TEST_F(SchaltungsKommandozeile, NetlistIsTheLibrarysForTheFinalDesign) {
     const SchaltungsAufgabe A = AufgabeAusBericht(r.aus, f.fs, f.reihe, f.topologie);
     const Schaltung s = SchaltungEntwerfen(A);
     const std::string text = Lesen(dir / "n.cir");
-    EXPECT_TRUE(text == Netzliste(A, s, vorher) || text == Netzliste(A, s, nachher)) << text;
+    EXPECT_TRUE(text == NetzlisteText(A, s, vorher) || text == NetzlisteText(A, s, nachher)) << text;
     EXPECT_EQ(Dateien(), std::vector<std::string>{"n.cir"});
     std::filesystem::remove(dir / "n.cir");
   }
@@ -182,7 +182,7 @@ TEST_F(SchaltungsKommandozeile, DesignOptimumBuildsTheCircuitOfTheOptimum) {
     const auto j = nlohmann::ordered_json::parse(Lesen(dir / "opt.json"));
     EXPECT_EQ(j["circuit"], SchaltungJson(A, s));
     const std::string netzliste = Lesen(dir / "opt.cir");
-    EXPECT_TRUE(netzliste == Netzliste(A, s, vorher) || netzliste == Netzliste(A, s, nachher)) << netzliste;
+    EXPECT_TRUE(netzliste == NetzlisteText(A, s, vorher) || netzliste == NetzlisteText(A, s, nachher)) << netzliste;
 
     ASSERT_EQ(mit({"--json", "vorgabe.json"}).status, 0);
     ASSERT_EQ(mit({"--design", "window", "--json", "fenster.json"}).status, 0);

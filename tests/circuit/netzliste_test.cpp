@@ -24,29 +24,24 @@ TEST(Netzliste, HasTheFormNgspiceAndTheUserExpect) {
                                       test::Referenz2(Topologie::sk), test::Referenz2(Topologie::mfb)};
   for (const SchaltungsAufgabe& A : faelle) {
     const Schaltung s = SchaltungEntwerfen(A);
-    const std::string text = Netzliste(A, s, "2030-01-02");
+    const std::string text = Netzliste(s, {"holdeq: Titel", "zweite Zeile"});
     SCOPED_TRACE(text);
     const auto z = Zeilen(text);
     ASSERT_GE(z.size(), 4u);
-    EXPECT_EQ(z.front().rfind("* holdeq: Entzerrer", 0), 0u);  // a title that also reads as a comment
+    // The comment lines first, the title also reading as a comment.
+    EXPECT_EQ(z[0], "* holdeq: Titel");
+    EXPECT_EQ(z[1], "* zweite Zeile");
+    EXPECT_EQ(z[2], "VIN in 0 AC 1");
     EXPECT_EQ(z.back(), ".end");
     EXPECT_EQ(text.back(), '\n');
-    int quellen = 0, opamps = 0;
-    bool entwurf = false;
+    int opamps = 0;
     for (const std::string& zeile : z) {
-      quellen += zeile == "VIN in 0 AC 1";
       EXPECT_NE(zeile.rfind(".control", 0), 0u);
       if (zeile[0] == 'E') {
         ++opamps;
         EXPECT_EQ(zeile.substr(zeile.size() - 4), " 1e6");
       }
-      entwurf |=
-          zeile.rfind("* Entwurf: Ordnung " + std::to_string(A.ordnung) + ", K = " + Zahl(A.K) + ", a = " + Zahl(A.a) +
-                          ", b = " + Zahl(A.b) + ", f_max/f_s = 0.5, f_s = 48000 Hz, Reihe exakt, Datum 2030-01-02",
-                      0) == 0;
     }
-    EXPECT_EQ(quellen, 1);
-    EXPECT_TRUE(entwurf);
     EXPECT_EQ(opamps, s.verstaerker ? 2 : 1);
     EXPECT_NE(text.find(" out "), std::string::npos);
     // Every part once, with its standard value.
@@ -59,7 +54,6 @@ TEST(Netzliste, HasTheFormNgspiceAndTheUserExpect) {
         }
       EXPECT_EQ(gefunden, 1) << b.name;
     }
-    EXPECT_EQ(text.find("invertierend:") != std::string::npos, s.invertierend);
   }
 }
 

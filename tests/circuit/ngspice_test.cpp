@@ -41,7 +41,7 @@ TEST_P(Ngspice, SimulatedMagnitudeMatchesTheDesignAndTheStatedError) {
   A.reihe = Reihe::exakt;
   const Schaltung exakt = SchaltungEntwerfen(A);
   ASSERT_TRUE(exakt.realisiert);
-  const auto ideal = test::NgspiceAc(Netzliste(A, exakt, "Test"), 1001, fmax * fs);
+  const auto ideal = test::NgspiceAc(Netzliste(exakt, {"Test"}), 1001, fmax * fs);
   for (int i = 0; i <= 1000; ++i) {
     const long double x = ideal[i].f / fs;
     const long double soll = std::abs(test::Entwurfsantwort(A, x));
@@ -52,7 +52,7 @@ TEST_P(Ngspice, SimulatedMagnitudeMatchesTheDesignAndTheStatedError) {
   const Reihe reihe = fmax == 0.5L ? Reihe::E24 : fmax == 0.3L ? (fs < 1e5L ? Reihe::E12 : Reihe::E48) : Reihe::E96;
   A.reihe = reihe;
   const Schaltung norm = SchaltungEntwerfen(A);
-  const auto sim = test::NgspiceAc(Netzliste(A, norm, "Test"), 1001, fmax * fs);
+  const auto sim = test::NgspiceAc(Netzliste(norm, {"Test"}), 1001, fmax * fs);
   const long double db = test::BandfehlerDb(fmax, [&](int i, long double) { return sim[i].betrag; });
   EXPECT_NEAR(db, norm.db_norm, 0.01L) << ReiheName(reihe);
 }
