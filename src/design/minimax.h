@@ -5,6 +5,7 @@
 // order 1 |G_entz| = K·√((1 + (x·a)²)/(1 + (x·b)²)), order 2 |G_entz| = K/√((1 − x²·b)² + (x·a)²).
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -62,5 +63,25 @@ Koeffizienten Realisierbar(int ordnung, const Koeffizienten& k);
 // Order 1 ends on b = 0 at every band edge 0.1 … 0.5 (its optimum would want b² < 0): the lead
 // K·(1 + a·s). Raises std::invalid_argument as MinimaxAufgabePruefen does.
 MinimaxErgebnis MinimaxOptimum(int ordnung, long double fmax, std::span<const Koeffizienten> zusatzstarts);
+
+// What a design may not do: K held at a value; for order 1, |a| at most `a_durch_b_max` times |b|
+// (the lead stage's gain above the band, |a|/|b|, bounded).
+struct MinimaxSchranken {
+  std::optional<long double> K;
+  std::optional<long double> a_durch_b_max;  // > 1
+};
+
+// Raises std::invalid_argument for a K <= 0, an a_durch_b_max <= 1 or a bound that is not finite.
+void MinimaxSchrankenPruefen(const MinimaxSchranken& schranken);
+
+// The given design within the bounds: K set to its value, order 1's |b| raised to |a|/a_durch_b_max
+// where it is below (in the form of Realisierbar).
+Koeffizienten Eingeschraenkt(int ordnung, const Koeffizienten& k, const MinimaxSchranken& schranken);
+
+// The minimax optimum under the bounds, as MinimaxOptimum: from the starts, each brought within
+// the bounds (Eingeschraenkt), never worse than the best of them; the result within the bounds.
+// Raises std::invalid_argument as MinimaxAufgabePruefen and MinimaxSchrankenPruefen do.
+MinimaxErgebnis MinimaxOptimum(int ordnung, long double fmax, std::span<const Koeffizienten> zusatzstarts,
+                               const MinimaxSchranken& schranken);
 
 }  // namespace holdeq
