@@ -1,7 +1,9 @@
 #include "app/entwurfswahl.h"
 
+#include <cmath>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "app/optimum.h"
 #include "app/state.h"
@@ -18,14 +20,39 @@ double D(extended v) { return static_cast<double>(v); }
 Gelesen<Entwurfswahl> EntwurfswahlLesen(std::string_view text) {
   if (text == "window") return {true, Entwurfswahl::fenster, Lesefehler::keiner};
   if (text == "optimum") return {true, Entwurfswahl::optimum, Lesefehler::keiner};
+  if (text == "k1") return {true, Entwurfswahl::k1, Lesefehler::keiner};
   return {false, Entwurfswahl::fenster, Lesefehler::unbekannt};
 }
 
 void KoeffizientenSetzen(SchaltungsAufgabe& A, const Koeffizienten& k) { A.K = k.K, A.a = k.a, A.b = k.b; }
 
-SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl) {
+bool OhneVerstaerkerstufe(extended K) { return K > 0.0L && std::fabs(20.0L * std::log10(K)) < 0.01L; }
+
+Schaltungsentwurf EntwurfAufloesen(Entwurfswahl wahl, const MinimaxErgebnis* optimum) {
+  const Koeffizienten fenster{koeff[1], koeff[2], koeff[3]};
+  MinimaxSchranken schranken;
+  if (ordnung == 1) schranken.a_durch_b_max = kVerhaeltnisMax;
+  if (wahl == Entwurfswahl::k1) {
+    if (!OhneVerstaerkerstufe(fenster.K))
+      throw std::runtime_error("ohne Verstärkerstufe nur, wo K höchstens 0.01 dB von 1 abweicht; hier um " +
+                               Zahl(20.0L * std::log10(std::fabs(fenster.K)), 3) + " dB");
+    schranken.K = 1.0L;
+    return {Entwurfsquelle::k1, OptimumMitSchranken(ordnung, fmax, fenster, schranken).k};
+  }
+  Schaltungsentwurf e{Entwurfsquelle::fenster, fenster};
+  if (wahl == Entwurfswahl::optimum)
+    e = {Entwurfsquelle::optimum, optimum ? optimum->k : OptimumSofort(ordnung, fmax, koeff).k};
+  // The order-1 stage's gain above the band is |a|/|b|: above the bound, the best design within it.
+  if (ordnung == 1 && std::fabs(e.k.a) > kVerhaeltnisMax * std::fabs(e.k.b))
+    e = {Entwurfsquelle::begrenzt, OptimumMitSchranken(ordnung, fmax, fenster, schranken).k};
+  return e;
+}
+
+SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl, Entwurfsquelle* quelle) {
   SchaltungsAufgabe A = AufgabeJetzt(e);
-  if (wahl == Entwurfswahl::optimum) KoeffizientenSetzen(A, OptimumSofort(ordnung, fmax, koeff).k);
+  const Schaltungsentwurf entwurf = EntwurfAufloesen(wahl, nullptr);
+  KoeffizientenSetzen(A, entwurf.k);
+  if (quelle) *quelle = entwurf.quelle;
   return A;
 }
 

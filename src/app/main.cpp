@@ -19,7 +19,9 @@ namespace {
 const char* const kAufruf =
     "erlaubt: holdeq  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
     "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE] [--svg FILE] [--csv FILE] [--json FILE] "
-    "[--fs HZ [--series E12|E24|E48|E96|exakt] [--topology sk|mfb] [--design window|optimum] [--netlist FILE]]  |  "
+    "[--fs HZ [--series E12|E24|E48|E96|exakt] [--series-r E12|E24|E48|E96|exakt] [--series-c E12|E24|E48|E96|exakt] "
+    "[--topology sk|mfb] [--design window|optimum|k1] [--gbw HZ] [--opamp ideal|single-pole] [--predistort on|off] "
+    "[--r0 auto|OHM] [--target-db DB] [--netlist FILE]]  |  "
     "holdeq --version  |  holdeq --help";
 
 // Every number on screen is text in the window font: without it nothing runs.

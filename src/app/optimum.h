@@ -27,6 +27,12 @@ OptimumStand OptimumAnfordern(byte ordnung, extended fmax, const KoeffVektor& fe
 // this result). Raises what MinimaxOptimum raises, or the kept reason as std::runtime_error.
 MinimaxErgebnis OptimumSofort(byte ordnung, extended fmax, const KoeffVektor& fenster);
 
+// The optimum for (ordnung, fmax) under `schranken` (K held, order 1's |a|/|b| bounded): the kept
+// one, else computed on this thread (a few milliseconds), from `start` among the order's start
+// values, and kept. Raises what MinimaxOptimum raises.
+MinimaxErgebnis OptimumMitSchranken(byte ordnung, extended fmax, const Koeffizienten& start,
+                                    const MinimaxSchranken& schranken);
+
 // Forgets every kept optimum (between tests and runs in one process).
 void OptimaVergessen();
 

@@ -2,10 +2,17 @@
 
 #include <cmath>
 
+#include "app/schaltung_daten.h"
 #include "circuit/netzliste.h"
 #include "circuit/werttext.h"
 
 namespace holdeq {
+
+namespace {
+
+std::string Reihen(Reihe r, Reihe c) { return r == c ? ReiheName(r) : "R " + ReiheName(r) + ", C " + ReiheName(c); }
+
+}  // namespace
 
 std::string HinweisText(const Hinweis& h) {
   switch (h.art) {
@@ -27,6 +34,9 @@ std::string HinweisText(const Hinweis& h) {
              " (gleicher Betrag, stabil)";
     case Hinweisart::a_negativ:
       return "a < 0: realisiert wird 1 + |a|·s + b·s² (gleicher Betrag, stabil)";
+    case Hinweisart::b_angehoben:
+      return (std::isinf(h.wert) ? std::string("b = 0") : "|a|/|b| = " + Zahl(h.wert, 3) + " über 10") +
+             ": realisiert wird |b| = |a|/10, so steigt die Verstärkung oberhalb des Bandes höchstens auf 10 (20 dB)";
     case Hinweisart::invertierend:
       return "invertierend: der Ausgang ist gegenphasig, |H| ist die des Entwurfs; K = R2/R1";
     case Hinweisart::teiler:
@@ -35,21 +45,40 @@ std::string HinweisText(const Hinweis& h) {
       return "K > 1: nicht invertierende Verstärkerstufe U2 am Ausgang, K = 1 + R4/R3";
     case Hinweisart::teiler_entbehrlich:
     case Hinweisart::verstaerker_entbehrlich:
-      return "K weicht nur um " + Zahl(h.wert, 3) +
-             " dB von 1 ab: " + (h.art == Hinweisart::teiler_entbehrlich ? "der Teiler" : "die Verstärkerstufe") +
-             " kann entfallen, wenn dieser Fehler hinnehmbar ist";
-    case Hinweisart::r1_entfaellt:
-      return "R1 entfällt (ideal " + WertText(h.wert, 'R') +
-             " < 1 Ω): C1 liegt direkt an Masse, der Pol bei f_s/|b| entfällt; "
-             "die Verstärkung steigt oberhalb des Bandes ohne Grenze, "
-             "Stabilität des Operationsverstärkers prüfen";
-    case Hinweisart::verstaerkung_oberhalb:
-      return "Verstärkung oberhalb des Bandes bis 1 + R2/R1 = " + Zahl(h.wert, 3) + " (" +
-             Zahl(20.0L * std::log10(h.wert), 3) + " dB): Stabilität des Operationsverstärkers prüfen";
+      return "K weicht nur um " + Zahl(h.wert, 3) + " dB von 1 ab: mit Entwurf „ohne Verstärkerstufe“ (K = 1) " +
+             (h.art == Hinweisart::teiler_entbehrlich ? "entfällt der Teiler" : "entfällt die Verstärkerstufe U2");
+    case Hinweisart::r_pegel_auto:
+      return "R-Niveau automatisch: " + WertText(h.wert, 'R') + ", das größte mit allen Kondensatoren ≥ 100 pF";
+    case Hinweisart::r_pegel_auto_klein:
+      return "R-Niveau automatisch: " + WertText(h.wert, 'R') +
+             ", das kleinste; Kondensatoren ≥ 100 pF gibt keines von 1 kΩ bis 100 kΩ";
     case Hinweisart::normwerte:
-      return "Normwerte " + ReiheName(h.reihe) +
-             ": Kondensatoren unter den Nachbarwerten mit dem kleinsten Fehler gewählt, "
-             "Widerstände dazu berechnet und gerundet";
+      return "Normwerte " + Reihen(h.reihe_r, h.reihe_c) +
+             ": aus den Nachbarwerten jedes Bauteils (Kondensatoren je zwei darunter und darüber, beide Lösungen "
+             "für die Widerstände) die Kombination mit dem kleinsten Fehler im Nutzband";
+    case Hinweisart::vorverzerrt:
+      return "für GBW = " + FrequenzText(h.wert) +
+             " vorverzerrt: die Bauteile geben mit diesem Operationsverstärker den kleinsten Fehler im Nutzband";
+    case Hinweisart::vorverzerrung_verworfen:
+      return "Vorverzerrung für GBW = " + FrequenzText(h.wert) +
+             " verworfen: mit Normwerten war die Schaltung ohne sie besser";
+  }
+  return "";
+}
+
+std::string WarnungText(const Warnung& w) {
+  switch (w.art) {
+    case Warnungsart::kondensator_unter_100pF:
+      return "Achtung: " + w.teil + " = " + WertText(w.wert, 'C') +
+             " unter 100 pF: Streukapazitäten und Toleranzen verschieben die Antwort";
+    case Warnungsart::widerstand_unter_100ohm:
+      return "Achtung: " + w.teil + " = " + WertText(w.wert, 'R') +
+             " unter 100 Ω: Leitungs- und Kontaktwiderstände verschieben die Antwort";
+    case Warnungsart::gbw_ueber_1GHz:
+      return "Achtung: das nötige GBW, " + Zahl(w.wert / 1e9L, 5) + " GHz, liegt über 1 GHz";
+    case Warnungsart::phasenrand_unter_45:
+      return "Achtung: Phasenrand von " + w.teil + " nur " + Zahl(w.wert, 3) +
+             "° (unter 45°): Überschwingen, Schwingneigung";
   }
   return "";
 }
@@ -57,14 +86,15 @@ std::string HinweisText(const Hinweis& h) {
 std::vector<std::string> HinweisTexte(const Schaltung& s) {
   std::vector<std::string> t;
   for (const Hinweis& h : s.hinweise) t.push_back(HinweisText(h));
+  for (const Warnung& w : s.warnungen) t.push_back(WarnungText(w));
   return t;
 }
 
 std::string GbwRegelText(GbwRegel r) {
   switch (r) {
-    case GbwRegel::abstand_40db:
-      return "GBW ≥ 100 · f · max(|1/β(f)|, |H(f)|) für 0 < f ≤ f_max·f_s und jeden Operationsverstärker: "
-             "Leerlaufverstärkung GBW/f mindestens 40 dB über Rauschverstärkung 1/β und Verstärkung H der Stufe";
+    case GbwRegel::modell_001db:
+      return "das kleinste GBW, mit dem der Operationsverstärker (Ein-Pol-Modell, A0 = 1e5) die Antwort im "
+             "Nutzband um höchstens 0.01 dB ändert";
   }
   return "";
 }
@@ -87,6 +117,10 @@ std::string SchaltungsFehlerText(const SchaltungsFehler& e) {
       return "Schaltung: Toleranzen müssen zwischen 0 und 50 % liegen";
     case Aufgabenfehler::laeufe:
       return "Schaltung: Monte-Carlo-Läufe müssen zwischen 1 und 100000 liegen";
+    case Aufgabenfehler::gbw:
+      return "Schaltung: GBW muss zwischen 1 Hz und 10 THz liegen";
+    case Aufgabenfehler::ziel:
+      return "Schaltung: das Ziel der Toleranzen muss zwischen 0.001 und 10 dB liegen";
     case Aufgabenfehler::bauteilwert:
       return "Bauteilwert muss positiv und endlich sein";
     case Aufgabenfehler::keine_normwerte:
@@ -122,6 +156,9 @@ std::string ZahlLesefehlerText(const std::string& name, const std::string& berei
 }
 
 std::string FsLesefehlerText(Lesefehler f) { return ZahlLesefehlerText("f_s", "zwischen 1 Hz und 10 GHz", f); }
+std::string GbwLesefehlerText(Lesefehler f) { return ZahlLesefehlerText("GBW", "zwischen 1 Hz und 10 THz", f); }
+std::string PegelLesefehlerText(Lesefehler f) { return ZahlLesefehlerText("R0", "zwischen 100 Ω und 1 MΩ", f); }
+std::string ZielLesefehlerText(Lesefehler f) { return ZahlLesefehlerText("Ziel", "zwischen 0.001 und 10 dB", f); }
 
 std::string SchaltungsTitel(Topologie t) {
   switch (t) {
@@ -139,9 +176,16 @@ std::vector<std::string> NetzlistenKommentar(const SchaltungsAufgabe& A, const S
   std::vector<std::string> k{"holdeq: " + SchaltungsTitel(s.topologie),
                              "Entwurf: Ordnung " + std::to_string(A.ordnung) + ", K = " + Zahl(A.K) +
                                  ", a = " + Zahl(A.a) + ", b = " + Zahl(A.b) + ", f_max/f_s = " + Zahl(A.fmax) +
-                                 ", f_s = " + Zahl(A.fs) + " Hz, Reihe " + ReiheName(A.reihe) + ", Datum " + datum};
+                                 ", f_s = " + Zahl(A.fs) + " Hz, Reihe " + Reihen(A.reihe_r, A.reihe_c) +
+                                 ", R-Niveau " + WertText(s.r_pegel, 'R') + ", Datum " + datum};
   for (const std::string& h : HinweisTexte(s)) k.push_back(h);
-  k.push_back("Operationsverstärker: spannungsgesteuerte Spannungsquelle mit Verstärkung 1e6");
+  if (s.opamp_ideal || !std::isfinite(s.gbw_modell_hz))
+    k.push_back("Operationsverstärker: ideal, spannungsgesteuerte Spannungsquelle mit Verstärkung 1e6");
+  else
+    k.push_back(
+        "Operationsverstärker: Teilschaltung opamp1p, Ein-Pol-Modell A(s) = A0/(1 + s·A0/(2π·gbw)) mit "
+        "A0 = 1e5 und gbw aus .param (benötigt: " +
+        FrequenzText(s.gbw_hz) + ")");
   return k;
 }
 

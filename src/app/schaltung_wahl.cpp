@@ -36,15 +36,15 @@ void TFormSchaltung::Neu() {
   aufgabe_ = AufgabeJetzt(eingaben_);
   fehler_ = haupt_fehler_;
   schaltung_ = Schaltung{};
+  quelle_ = Entwurfsquelle::fenster;
   OptimumAbfragen();
-  if (fehler_.empty() && wahl_ == Entwurfswahl::optimum) {
-    if (optimum_)
-      KoeffizientenSetzen(aufgabe_, optimum_->k);
-    else
-      fehler_ = vergleich_;  // still being computed, or why there is none
-  }
+  if (fehler_.empty() && wahl_ == Entwurfswahl::optimum && !optimum_)
+    fehler_ = vergleich_;  // still being computed, or why there is none
   if (fehler_.empty()) {
     try {
+      const Schaltungsentwurf e = EntwurfAufloesen(wahl_, optimum_ ? &*optimum_ : nullptr);
+      KoeffizientenSetzen(aufgabe_, e.k);
+      quelle_ = e.quelle;
       schaltung_ = SchaltungBerechnen(aufgabe_);
     } catch (const std::exception& e) {
       fehler_ = e.what();

@@ -15,7 +15,7 @@ Gelesen<extended> Fehler(Lesefehler f) { return {false, 0.0L, f}; }
 
 }  // namespace
 
-Gelesen<extended> AbtastrateLesen(std::string_view text) {
+Gelesen<extended> ZahlLesen(std::string_view text, extended min, extended max, bool vorsaetze) {
   const auto anfang = text.find_first_not_of(" \t");
   if (anfang == std::string_view::npos) return Fehler(Lesefehler::fehlt);
   text = text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
@@ -43,7 +43,7 @@ Gelesen<extended> AbtastrateLesen(std::string_view text) {
       i = j;
     }
   }
-  if (i < text.size()) {
+  if (vorsaetze && i < text.size()) {
     const char z = text[i];
     if (z == 'k')
       exponent += 3;
@@ -69,8 +69,26 @@ Gelesen<extended> AbtastrateLesen(std::string_view text) {
     return Fehler(Lesefehler::keine_zahl);
   if (text[0] == '-') wert = -std::fabs(wert);
   if (!(wert > 0.0L)) return Fehler(Lesefehler::nicht_positiv);
-  if (wert < kFsMin || wert > kFsMax) return Fehler(Lesefehler::bereich);
+  if (wert < min || wert > max) return Fehler(Lesefehler::bereich);
   return {true, wert, Lesefehler::keiner};
+}
+
+Gelesen<extended> AbtastrateLesen(std::string_view text) { return ZahlLesen(text, kFsMin, kFsMax); }
+
+Gelesen<extended> GbwLesen(std::string_view text) { return ZahlLesen(text, kGbwMin, kGbwMax); }
+
+Gelesen<std::optional<extended>> PegelLesen(std::string_view text) {
+  if (text == "auto") return {true, std::nullopt, Lesefehler::keiner};
+  const Gelesen<extended> r = ZahlLesen(text, kPegelMin, kPegelMax);
+  return {r.ok, r.ok ? std::optional<extended>(r.wert) : std::nullopt, r.fehler};
+}
+
+Gelesen<extended> ZielLesen(std::string_view text) { return ZahlLesen(text, kZielMin, kZielMax, false); }
+
+Gelesen<bool> OpampLesen(std::string_view text) {
+  if (text == "ideal") return {true, true, Lesefehler::keiner};
+  if (text == "single-pole") return {true, false, Lesefehler::keiner};
+  return {false, false, Lesefehler::unbekannt};
 }
 
 Gelesen<Reihe> ReiheLesen(std::string_view text) {

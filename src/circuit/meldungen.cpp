@@ -7,9 +7,8 @@ namespace {
 const char* CodeName(Aufgabenfehler f) {
   static constexpr const char* namen[] = {
       // in the order of Aufgabenfehler
-      "ordnung",         "nicht_endlich", "fmax",   "fs",          "topologie",
-      "r_pegel",         "toleranz",      "laeufe", "bauteilwert", "keine_normwerte",
-      "keine_schaltung", "bauteil_fehlt"};
+      "ordnung", "nicht_endlich", "fmax", "fs",          "topologie",       "r_pegel",         "toleranz",
+      "laeufe",  "gbw",           "ziel", "bauteilwert", "keine_normwerte", "keine_schaltung", "bauteil_fehlt"};
   return namen[static_cast<int>(f)];
 }
 

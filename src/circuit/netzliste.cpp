@@ -1,10 +1,16 @@
 #include "circuit/netzliste.h"
 
+#include <cmath>
+
 #include "circuit/werttext.h"
 
 namespace holdeq {
 
 namespace {
+
+constexpr const char* kTeilschaltung = "opamp1p";
+
+bool Einpolig(const Schaltung& s) { return !s.opamp_ideal && std::isfinite(s.gbw_modell_hz); }
 
 class Deck {
  public:
@@ -16,9 +22,12 @@ class Deck {
     if (b == nullptr) throw SchaltungsFehler(Aufgabenfehler::bauteil_fehlt, name);
     Zeile(b->name + " " + k1 + " " + k2 + " " + SpiceZahl(b->wert));
   }
-  // Op-amp: out = 1e6 · (plus − minus).
+  // Op-amp: an instance of the single-pole subcircuit, or ideal: out = 1e6 · (plus − minus).
   void OpAmp(const char* name, const std::string& aus, const std::string& plus, const std::string& minus) {
-    Zeile(std::string("E") + name + " " + aus + " 0 " + plus + " " + minus + " 1e6");
+    if (Einpolig(s_))
+      Zeile(std::string("X") + name + " " + plus + " " + minus + " " + aus + " " + kTeilschaltung);
+    else
+      Zeile(std::string("E") + name + " " + aus + " 0 " + plus + " " + minus + " 1e6");
   }
   const std::string& Text() const { return text_; }
 
@@ -33,6 +42,16 @@ std::string Netzliste(const Schaltung& s, const std::vector<std::string>& kommen
   if (!s.realisiert) throw SchaltungsFehler(Aufgabenfehler::keine_schaltung);
   Deck d(s);
   for (const std::string& k : kommentar) d.Zeile("* " + k);
+  if (Einpolig(s)) {
+    // A0 = 1e5 from the transconductance 1 S into 100 kΩ, the pole at gbw/A0 from C1.
+    d.Zeile(".param gbw = " + SpiceZahl(s.gbw_modell_hz));
+    d.Zeile(std::string(".subckt ") + kTeilschaltung + " p m o");
+    d.Zeile("G1 0 x p m 1");
+    d.Zeile("R1 x 0 100k");
+    d.Zeile("C1 x 0 {1/(6.28318530717959*gbw)}");
+    d.Zeile("E1 o 0 x 0 1");
+    d.Zeile(std::string(".ends ") + kTeilschaltung);
+  }
   d.Zeile("VIN in 0 AC 1");
   // With U2 the filter's op-amp drives node u1, U2 drives out.
   const std::string stufe = s.verstaerker ? "u1" : "out";
@@ -41,10 +60,8 @@ std::string Netzliste(const Schaltung& s, const std::vector<std::string>& kommen
       std::string plus = "in";
       if (s.teiler) d.Teil("Ra", "in", "p1"), d.Teil("Rb", "p1", "0"), plus = "p1";
       d.Teil("R2", stufe, "m1");
-      if (BauteilNamens(s, "R1"))
-        d.Teil("R1", "m1", "k1"), d.Teil("C1", "k1", "0");
-      else
-        d.Teil("C1", "m1", "0");
+      d.Teil("R1", "m1", "k1");
+      d.Teil("C1", "k1", "0");
       d.OpAmp("U1", stufe, plus, "m1");
       break;
     }

@@ -2,6 +2,7 @@
 // or exact values. Rounding works on any decade.
 #pragma once
 #include <utility>
+#include <vector>
 
 namespace holdeq {
 
@@ -17,5 +18,9 @@ extended Normwert(Reihe r, extended v);
 // The largest standard value <= v and the smallest >= v (both v when v is a standard value of the
 // series, or for exakt). Same contract for v as Normwert.
 std::pair<extended, extended> Nachbarwerte(Reihe r, extended v);
+
+// The `je_seite` largest standard values <= v and the `je_seite` smallest >= v, each once, rising
+// (three values for je_seite = 2 when v is a standard value; exakt: v alone).
+std::vector<extended> Nachbarn(Reihe r, extended v, int je_seite);
 
 }  // namespace holdeq

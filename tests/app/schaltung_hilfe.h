@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "app/entwurfswahl.h"
 #include "app/form1.h"
 #include "app/schaltung_fenster.h"
 #include "app/state.h"
@@ -17,15 +18,24 @@ inline TFormSchaltung& Oeffnen() {
   return *FormSchaltung;
 }
 
-// The window shows the circuit of the current design with its inputs.
+// The window shows the circuit of the current design with its inputs (an order-1 design above the
+// bound on |a|/|b| as the optimum within it).
 inline void FolgtDemEntwurf(const TFormSchaltung& w) {
   const SchaltungsAufgabe& A = w.Aufgabe();
   EXPECT_EQ(A.ordnung, ordnung);
-  EXPECT_EQ(A.K, koeff[1]);
-  EXPECT_EQ(A.a, koeff[2]);
-  EXPECT_EQ(A.b, koeff[3]);
+  Entwurfsquelle quelle;
+  const SchaltungsAufgabe gewaehlt = AufgabeGewaehlt(w.Eingaben(), Entwurfswahl::fenster, &quelle);
+  EXPECT_EQ(w.Quelle(), quelle);
+  if (quelle == Entwurfsquelle::fenster) {
+    EXPECT_EQ(A.K, koeff[1]);
+    EXPECT_EQ(A.a, koeff[2]);
+    EXPECT_EQ(A.b, koeff[3]);
+  }
+  EXPECT_EQ(A.K, gewaehlt.K);
+  EXPECT_EQ(A.a, gewaehlt.a);
+  EXPECT_EQ(A.b, gewaehlt.b);
   EXPECT_EQ(A.fmax, fmax);
-  const Schaltung soll = SchaltungEntwerfen(AufgabeJetzt(w.Eingaben()));
+  const Schaltung soll = SchaltungEntwerfen(gewaehlt);
   ASSERT_EQ(w.Ergebnis().bauteile.size(), soll.bauteile.size());
   for (std::size_t i = 0; i < soll.bauteile.size(); ++i)
     EXPECT_EQ(w.Ergebnis().bauteile[i].wert, soll.bauteile[i].wert) << soll.bauteile[i].name;

@@ -1,5 +1,6 @@
-// The circuits holdeq offers realise the design: checked on the netlist text by an independent
-// nodal solver, for both orders, all topologies, K below and above 1, and negative a or b.
+// The circuits holdeq offers realise the design: checked on the netlist text (ideal op-amps) by an
+// independent nodal solver, for both orders, all topologies, K below and above 1, negative a or b,
+// and an order-1 design whose gain above the band is bounded to 10.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "circuit/netzliste.h"
 #include "circuit/schaltung.h"
@@ -30,8 +32,8 @@ const Fall kFaelle[] = {
     {"lead K > 1", Aufgabe(1, Topologie::lead, 1.02L, 2.0L, 0.3L), H::verstaerker},
     {"lead K = 1", Aufgabe(1, Topologie::lead, 1.0L, 1.9L, 0.1L), std::nullopt},
     {"lead a < 0", Aufgabe(1, Topologie::lead, 0.99L, -2.1L, 0.2L), H::a_negativ_lead},
-    {"lead b fast 0", Aufgabe(1, Topologie::lead, 0.98984375L, 2.1375L, 1.01643953671e-20L), H::r1_entfaellt},
-    {"lead b = 0", Aufgabe(1, Topologie::lead, 1.0L, 2.0L, 0.0L), H::r1_entfaellt},
+    {"lead b fast 0", Aufgabe(1, Topologie::lead, 0.98984375L, 2.1375L, 1.01643953671e-20L), H::b_angehoben},
+    {"lead b = 0", Aufgabe(1, Topologie::lead, 1.0L, 2.0L, 0.0L), H::b_angehoben},
     {"sk Referenz, K > 1", test::Referenz2(Topologie::sk), H::verstaerker},
     {"sk K < 1", Aufgabe(2, Topologie::sk, 0.98L, 0.9L, 2.05L), H::teiler},
     {"sk b < 0", Aufgabe(2, Topologie::sk, 1.0L, 0.5L, -0.3L), H::b_negativ},
@@ -51,13 +53,15 @@ long double Abstand(std::complex<long double> x, std::complex<long double> y) { 
 TEST(Synthese, TheIdealCircuitHasTheDesignedResponse) {
   for (const Fall& f : kFaelle) {
     SCOPED_TRACE(f.name);
-    const SchaltungsAufgabe& A = f.aufgabe;
+    SchaltungsAufgabe A = f.aufgabe;
+    A.opamp_ideal = true;
     const Schaltung s = SchaltungEntwerfen(A);
     ASSERT_TRUE(s.realisiert);
     const test::NetzLoeser netz(Netzliste(s, {}));
     // With negative a or b the magnitude is the design's; otherwise the response itself (mfb inverted).
     // 1e-4 leaves room for the op-amp's finite gain of 1e6 (mfb near its resonance).
     const bool gleiche_pole = A.a >= 0.0L && A.b >= 0.0L;
+    A = test::Begrenzt(A);
     for (long double x : {0.0L, 0.01L, 0.1L, 0.25L, 0.4L, 0.5L, 0.9L}) {
       const auto h = netz.Antwort(x * A.fs);
       const auto g = test::Entwurfsantwort(A, x);
@@ -66,7 +70,7 @@ TEST(Synthese, TheIdealCircuitHasTheDesignedResponse) {
       }
       EXPECT_NEAR(std::abs(h) / std::abs(g), 1.0L, 1e-4L) << x;
     }
-    // The in-band error of the ideal circuit is the design's.
+    // The in-band error of the ideal circuit is the design's (bounded).
     const long double db =
         test::BandfehlerDb(A.fmax, [&](int, long double x) { return std::abs(test::Entwurfsantwort(A, x)); });
     EXPECT_NEAR(s.db_ideal, db, 1e-6L);
@@ -89,8 +93,7 @@ TEST(Synthese, CharacteristicFrequenciesFollowTheCoefficients) {
   EXPECT_NEAR(s1.f_null, 1e6L / 2.0L, 1e-6L);  // f_s/|a|
   EXPECT_NEAR(s1.f_pol, 1e6L / 0.25L, 1e-4L);  // f_s/|b|
   const Schaltung s0 = SchaltungEntwerfen(Aufgabe(1, Topologie::lead, 1.0L, 2.0L, 0.0L));
-  EXPECT_TRUE(std::isinf(s0.f_pol));  // R1 left out: no pole
-  EXPECT_EQ(BauteilNamens(s0, "R1"), nullptr);
+  EXPECT_NEAR(s0.f_pol, 48000.0L / 0.2L, 1e-6L);  // b = 0 bounded to |a|/10
   for (Topologie t : {Topologie::sk, Topologie::mfb}) {
     const Schaltung s2 = SchaltungEntwerfen(Aufgabe(2, t, 1.0L, 0.8L, 2.25L, Reihe::exakt, 48000.0L));
     EXPECT_NEAR(s2.f0, 48000.0L / 1.5L, 1e-6L);  // f_s/√b
@@ -103,13 +106,16 @@ TEST(Synthese, CharacteristicFrequenciesFollowTheCoefficients) {
   EXPECT_NEAR(sn.q, 0.8L / std::sqrt(0.36L + 4.0L * 0.64L), 1e-12L);
 }
 
-TEST(Synthese, GainBandwidthFollowsTheStatedRule) {
-  // The lead stage's gain rises over the band: its need is largest at the edge, x = 0.5.
-  const Schaltung s = SchaltungEntwerfen(Aufgabe(1, Topologie::lead, 1.0L, 2.0L, 0.3L));
-  EXPECT_NEAR(s.gbw_hz, 100.0L * 48000.0L * 0.5L * std::sqrt(2.0L / 1.0225L), 1e-6L);
-  // With K = 2 the gain stage U2 (flat gain 2) needs more than U1.
-  const Schaltung u2 = SchaltungEntwerfen(Aufgabe(1, Topologie::lead, 2.0L, 2.0L, 0.3L));
-  EXPECT_NEAR(u2.gbw_hz, 100.0L * 48000.0L * 0.5L * 2.0L, 1e-6L);
+// Order 1's gain above the band, |a|/|b| = 1 + R2/R1, is 10 at most: R1 is never left out.
+TEST(Synthese, TheLeadStagesGainAboveTheBandIsBounded) {
+  for (long double b : {0.0L, 1e-20L, -0.00625L, 0.1L, 0.3L}) {
+    const Schaltung s = SchaltungEntwerfen(Aufgabe(1, Topologie::lead, 1.0L, 2.0L, b, Reihe::E96));
+    ASSERT_NE(BauteilNamens(s, "R1"), nullptr) << static_cast<double>(b);
+    const long double r1 = BauteilNamens(s, "R1")->ideal, r2 = BauteilNamens(s, "R2")->ideal;
+    EXPECT_LE(1.0L + r2 / r1, 10.0L * (1.0L + 1e-12L)) << static_cast<double>(b);
+    EXPECT_TRUE(std::isfinite(s.f_pol)) << static_cast<double>(b);
+    EXPECT_EQ(Traegt(s, H::b_angehoben), std::fabs(b) < 0.2L) << static_cast<double>(b);
+  }
 }
 
 TEST(Synthese, StandardValuesComeFromTheSeriesAndTheirErrorIsTheNetlists) {
@@ -117,22 +123,25 @@ TEST(Synthese, StandardValuesComeFromTheSeriesAndTheirErrorIsTheNetlists) {
   int n = 0;
   for (const Fall& f : kFaelle) {
     for (Reihe r : {reihen[n++ % 4], Reihe::E24}) {
-      SCOPED_TRACE(std::string(f.name) + " " + ReiheName(r));
+      // Resistors and capacitors from their own series.
+      const Reihe rc = n % 2 ? Reihe::E24 : r;
+      SCOPED_TRACE(std::string(f.name) + " " + ReiheName(r) + " " + ReiheName(rc));
       SchaltungsAufgabe A = f.aufgabe;
-      A.reihe = r;
+      A.reihe_r = r, A.reihe_c = rc;
+      A.opamp_ideal = true;
       const Schaltung s = SchaltungEntwerfen(A);
       for (const Bauteil& b : s.bauteile) {
-        EXPECT_EQ(Normwert(r, b.wert), b.wert) << b.name;
-        if (b.art == 'C') {  // one of the two standard neighbours of the ideal value
-          const auto [unten, oben] = Nachbarwerte(r, b.ideal);
-          EXPECT_TRUE(b.wert == unten || b.wert == oben) << b.name;
+        const Reihe reihe = b.art == 'C' ? rc : r;
+        EXPECT_EQ(Normwert(reihe, b.wert), b.wert) << b.name;
+        if (b.art == 'C') {  // one of the two standard values below or the two above the ideal value
+          const std::vector<long double> nachbarn = Nachbarn(reihe, b.ideal, 2);
+          EXPECT_NE(std::find(nachbarn.begin(), nachbarn.end(), b.wert), nachbarn.end()) << b.name;
         }
       }
       const test::NetzLoeser netz(Netzliste(s, {}));
       const long double db =
           test::BandfehlerDb(A.fmax, [&](int, long double x) { return std::abs(netz.Antwort(x * A.fs)); });
       EXPECT_NEAR(s.db_norm, db, 1e-4L);
-      EXPECT_GT(s.gbw_hz, 100.0L * A.fmax * A.fs * 0.999L);  // at least 40 dB above unity gain at the band edge
     }
   }
 }
