@@ -78,9 +78,13 @@ bool P95Hoechstens(const Streulauf& L, extended tol_r, extended tol_c, int laeuf
 }
 
 std::optional<Toleranzen> NoetigeToleranzen(const Streulauf& L, int laeufe, extended ziel_db) {
-  for (auto c = std::rbegin(kToleranzstufen); c != std::rend(kToleranzstufen); ++c)
+  // A capacitor tolerance that fails with the tightest resistors fails with all: one check rules it out.
+  const extended enge = kToleranzstufen[0];
+  for (auto c = std::rbegin(kToleranzstufen); c != std::rend(kToleranzstufen); ++c) {
+    if (!P95Hoechstens(L, enge, *c, laeufe, ziel_db)) continue;
     for (auto r = std::rbegin(kToleranzstufen); r != std::rend(kToleranzstufen); ++r)
-      if (P95Hoechstens(L, *r, *c, laeufe, ziel_db)) return Toleranzen{*r, *c};
+      if (*r == enge || P95Hoechstens(L, *r, *c, laeufe, ziel_db)) return Toleranzen{*r, *c};
+  }
   return std::nullopt;
 }
 
