@@ -8,63 +8,63 @@
 #include "app/form1.h"
 #include "app/neuzeichnen.h"
 #include "app/schaltung_fenster.h"
-#include "app/state.h"
+#include "app/entwurfsstand.h"
 #include "platform/forms.h"
 
 namespace holdeq {
 namespace {
 
 // Starts the program headless and brings it to the worst case; the last redraw leaves df 0.00025.
-void Vorbereiten() {
+Zustand& Vorbereiten() {
   Application->Finish();
-  ZustandZuruecksetzen();
-  NeuzeichnenZaehlerZuruecksetzen();
   Application->Initialize(TBackendKind::Headless);
   Application->CreateForm(Form1);
   Form1->RG_Ordnung->UserSelect(1);
   Form1->CB_fo->UserSelect(2);
   Form1->CB_fmax->UserSelect(0);
-  if (df != 0.00025L || ordnung != 2 || fmax != 0.5L || !Application->Errors().empty()) std::abort();
+  const Zustand& z = Form1->zustand;
+  if (z.df != 0.00025L || z.ordnung != 2 || z.fmax != 0.5L || !Application->Errors().empty()) std::abort();
+  return Form1->zustand;
 }
 
 void Ganz(benchmark::State& state) {
-  Vorbereiten();
-  for (auto _ : state) Neuzeichnen();
-  benchmark::DoNotOptimize(maxfehler);
+  Zustand& z = Vorbereiten();
+  for (auto _ : state) Neuzeichnen(z, *Form1);
+  benchmark::DoNotOptimize(z.maxfehler);
 }
 
 void Entwurf(benchmark::State& state) {
-  Vorbereiten();
-  for (auto _ : state) Entwurfslauf();
-  benchmark::DoNotOptimize(restwert);
+  Zustand& z = Vorbereiten();
+  for (auto _ : state) Entwurfslauf(z);
+  benchmark::DoNotOptimize(z.restwert);
 }
 
 void Zeichnen(benchmark::State& state) {
-  Vorbereiten();
-  for (auto _ : state) Neuzeichnen(nullptr);
-  benchmark::DoNotOptimize(maxfehler);
+  Zustand& z = Vorbereiten();
+  for (auto _ : state) Neuzeichnen(z, *Form1, nullptr);
+  benchmark::DoNotOptimize(z.maxfehler);
 }
 
 void GanzWoertlich(benchmark::State& state) {
-  Vorbereiten();
-  for (auto _ : state) Neuzeichnen(&EntwurfslaufWoertlich);
-  benchmark::DoNotOptimize(maxfehler);
+  Zustand& z = Vorbereiten();
+  for (auto _ : state) Neuzeichnen(z, *Form1, &EntwurfslaufWoertlich);
+  benchmark::DoNotOptimize(z.maxfehler);
 }
 
 // The window "Schaltung" following the design: its circuit and its drawing, alone and with the
 // main window's redraw that calls it.
 void SchaltungFolgt(benchmark::State& state) {
-  Vorbereiten();
-  SchaltungOeffnen();
-  for (auto _ : state) FormSchaltung->Folgen();
+  Zustand& z = Vorbereiten();
+  SchaltungOeffnen(StandVon(z));
+  for (auto _ : state) FormSchaltung->Folgen(StandVon(z));
   benchmark::DoNotOptimize(FormSchaltung->Ergebnis().db_norm);
 }
 
 void GanzMitSchaltung(benchmark::State& state) {
-  Vorbereiten();
-  SchaltungOeffnen();
-  for (auto _ : state) Neuzeichnen();
-  benchmark::DoNotOptimize(maxfehler);
+  Zustand& z = Vorbereiten();
+  SchaltungOeffnen(StandVon(z));
+  for (auto _ : state) Neuzeichnen(z, *Form1);
+  benchmark::DoNotOptimize(z.maxfehler);
 }
 
 BENCHMARK(Ganz)->Name("neuzeichnen_ganz")->Unit(benchmark::kMillisecond);

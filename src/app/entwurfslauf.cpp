@@ -1,30 +1,30 @@
 #include "app/entwurfslauf.h"
 
-#include "app/state.h"
 #include "design/entwurf.h"
 
 namespace holdeq {
 
 namespace {
 
-void Lauf(void (*entwerfen)(const Entwurfsaufgabe&, Entwurf&)) {
-  Entwurf stand{koeff, aktiv, restwert, 0};
+void Lauf(Zustand& z, void (*entwerfen)(const Entwurfsaufgabe&, Entwurf&)) {
+  Entwurf stand{z.koeff, z.aktiv, z.restwert, 0};
   // The state takes what the run reached on every way out, a fault included.
   struct Uebernehmen {
     const Entwurf& e;
+    Zustand& z;
     ~Uebernehmen() {
-      koeff = e.koeff;
-      aktiv = e.aktiv;
-      restwert = e.restwert;
+      z.koeff = e.koeff;
+      z.aktiv = e.aktiv;
+      z.restwert = e.restwert;
     }
-  } uebernehmen{stand};
-  entwerfen({ordnung, {fmax, df}}, stand);
+  } uebernehmen{stand, z};
+  entwerfen({z.ordnung, {z.fmax, z.df}}, stand);
 }
 
 }  // namespace
 
-void Entwurfslauf() { Lauf(&Entwerfen); }
+void Entwurfslauf(Zustand& z) { Lauf(z, &Entwerfen); }
 
-void EntwurfslaufWoertlich() { Lauf(&EntwerfenWoertlich); }
+void EntwurfslaufWoertlich(Zustand& z) { Lauf(z, &EntwerfenWoertlich); }
 
 }  // namespace holdeq

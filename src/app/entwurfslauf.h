@@ -1,14 +1,15 @@
 // Stage 5 of the redraw: the design run on the program's state.
 #pragma once
+#include "app/state.h"
 
 namespace holdeq {
 
-// Designs for ordnung on the band (fmax, df) and stores koeff, aktiv and restwert. When the run
-// ends in a fault, the state holds what the run had reached (start values or the last base
+// Designs for z.ordnung on the band (z.fmax, z.df) and stores koeff, aktiv and restwert in z.
+// When the run ends in a fault, z holds what the run had reached (start values or the last base
 // point, restwert as before) and the fault goes on to the caller.
-void Entwurfslauf();
+void Entwurfslauf(Zustand& z);
 
 // The same with the literal criterion (for the redraw benchmark).
-void EntwurfslaufWoertlich();
+void EntwurfslaufWoertlich(Zustand& z);
 
 }  // namespace holdeq

@@ -2,12 +2,13 @@
 
 #include <cmath>
 #include <exception>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "app/optimum.h"
-#include "app/state.h"
 #include "circuit/werttext.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -28,29 +29,29 @@ void KoeffizientenSetzen(SchaltungsAufgabe& A, const Koeffizienten& k) { A.K = k
 
 bool OhneVerstaerkerstufe(extended K) { return K > 0.0L && std::fabs(20.0L * std::log10(K)) < 0.01L; }
 
-Schaltungsentwurf EntwurfAufloesen(Entwurfswahl wahl, const MinimaxErgebnis* optimum) {
-  const Koeffizienten fenster{koeff[1], koeff[2], koeff[3]};
+Schaltungsentwurf EntwurfAufloesen(Entwurfswahl wahl, const Entwurfsstand& stand, const MinimaxErgebnis* optimum) {
   MinimaxSchranken schranken;
-  if (ordnung == 1) schranken.a_durch_b_max = kVerhaeltnisMax;
+  if (stand.ordnung == 1) schranken.a_durch_b_max = kVerhaeltnisMax;
   if (wahl == Entwurfswahl::k1) {
-    if (!OhneVerstaerkerstufe(fenster.K))
-      throw std::runtime_error("ohne Verstärkerstufe nur, wo K höchstens 0.01 dB von 1 abweicht; hier um " +
-                               Zahl(20.0L * std::log10(std::fabs(fenster.K)), 3) + " dB");
+    if (!OhneVerstaerkerstufe(stand.k.K))
+      throw std::runtime_error(Einsetzen(_("ohne Verstärkerstufe nur, wo K höchstens 0.01 dB von 1 abweicht; hier um {0} dB"),
+                                         {Zahl(20.0L * std::log10(std::fabs(stand.k.K)), 3)}));
     schranken.K = 1.0L;
-    return {Entwurfsquelle::k1, OptimumMitSchranken(ordnung, fmax, fenster, schranken).k};
+    return {Entwurfsquelle::k1, OptimumMitSchranken(stand.ordnung, stand.fmax, schranken).k};
   }
-  Schaltungsentwurf e{Entwurfsquelle::fenster, fenster};
+  Schaltungsentwurf e{Entwurfsquelle::fenster, stand.k};
   if (wahl == Entwurfswahl::optimum)
-    e = {Entwurfsquelle::optimum, optimum ? optimum->k : OptimumSofort(ordnung, fmax, koeff).k};
+    e = {Entwurfsquelle::optimum, optimum ? optimum->k : OptimumSofort(stand.ordnung, stand.fmax).k};
   // The order-1 stage's gain above the band is |a|/|b|: above the bound, the best design within it.
-  if (ordnung == 1 && std::fabs(e.k.a) > kVerhaeltnisMax * std::fabs(e.k.b))
-    e = {Entwurfsquelle::begrenzt, OptimumMitSchranken(ordnung, fmax, fenster, schranken).k};
+  if (stand.ordnung == 1 && std::fabs(e.k.a) > kVerhaeltnisMax * std::fabs(e.k.b))
+    e = {Entwurfsquelle::begrenzt, OptimumMitSchranken(stand.ordnung, stand.fmax, schranken).k};
   return e;
 }
 
-SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl, Entwurfsquelle* quelle) {
-  SchaltungsAufgabe A = AufgabeJetzt(e);
-  const Schaltungsentwurf entwurf = EntwurfAufloesen(wahl, nullptr);
+SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl, const Entwurfsstand& stand,
+                                  Entwurfsquelle* quelle) {
+  SchaltungsAufgabe A = AufgabeVon(e, stand);
+  const Schaltungsentwurf entwurf = EntwurfAufloesen(wahl, stand, nullptr);
   KoeffizientenSetzen(A, entwurf.k);
   if (quelle) *quelle = entwurf.quelle;
   return A;
@@ -62,16 +63,16 @@ nlohmann::ordered_json OptimumJson(const MinimaxErgebnis& m) {
   return {{"K", D(m.k.K)}, {"a", D(m.k.a)}, {"b", D(m.k.b)}, {"db", D(m.db)}, {"extrema", extrema}};
 }
 
-nlohmann::ordered_json OptimumJsonJetzt() {
+nlohmann::ordered_json OptimumJsonVon(byte ordnung, extended fmax) {
   try {
-    return OptimumJson(OptimumSofort(ordnung, fmax, koeff));
+    return OptimumJson(OptimumSofort(ordnung, fmax));
   } catch (const std::exception&) {
     return nullptr;
   }
 }
 
-std::string Vergleichszeile(const MinimaxErgebnis& m) {
-  const extended fenster = FehlerDb(FehlerExtrema(ordnung, fmax, {koeff[1], koeff[2], koeff[3]}));
+std::string Vergleichszeile(const MinimaxErgebnis& m, const Entwurfsstand& stand) {
+  const extended fenster = FehlerDb(FehlerExtrema(stand.ordnung, stand.fmax, stand.k));
   std::string zeile = "Hauptfenster " + Zahl(fenster, 3) + " dB, Minimax-Optimum " + Zahl(m.db, 3) + " dB";
   if (m.db > 0.0L) zeile += ": Faktor " + Zahl(fenster / m.db, 3);
   return zeile;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/entwurfsstand.h"
 #include "app/schaltung_daten.h"
 #include "design/minimax.h"
 
@@ -32,29 +33,30 @@ struct Schaltungsentwurf {
   Koeffizienten k;
 };
 
-// The design of the choice for the current order and band edge: the main window's; the minimax
-// optimum `optimum` (nullptr: OptimumSofort's); for k1, where the main window's K is within
-// 0.01 dB of 1, the minimax optimum with K = 1. An order-1 design whose |a| exceeds 10·|b| gives
-// way to the minimax optimum under that bound (begrenzt). The optima under bounds are computed
-// here when not yet kept. Raises std::runtime_error (German) for k1 where K is further from 1,
-// and what the optimisation raises.
-Schaltungsentwurf EntwurfAufloesen(Entwurfswahl wahl, const MinimaxErgebnis* optimum);
+// The design of the choice for the order and band edge of `stand`: its design; the minimax optimum
+// `optimum` (nullptr: OptimumSofort's); for k1, where the design's K is within 0.01 dB of 1, the
+// minimax optimum with K = 1. An order-1 design whose |a| exceeds 10·|b| gives way to the minimax
+// optimum under that bound (begrenzt). The optima under bounds are computed here when not yet
+// kept. Raises std::runtime_error (its sentence) for k1 where K is further from 1, and what the
+// optimisation raises.
+Schaltungsentwurf EntwurfAufloesen(Entwurfswahl wahl, const Entwurfsstand& stand, const MinimaxErgebnis* optimum);
 
-// The task of the chosen design (EntwurfAufloesen) for the current order and band edge with these
-// inputs; `quelle`, when given, receives where the design comes from.
-SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl, Entwurfsquelle* quelle = nullptr);
+// The task of the chosen design (EntwurfAufloesen) for the order and band edge of `stand` with
+// these inputs; `quelle`, when given, receives where the design comes from.
+SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl, const Entwurfsstand& stand,
+                                  Entwurfsquelle* quelle = nullptr);
 
 // {"K", "a", "b", "db", "extrema": [{"f", "error"}, ...]} as the nearest doubles, extrema in
 // rising f with their signed errors.
 nlohmann::ordered_json OptimumJson(const MinimaxErgebnis& m);
 
-// The optimum of the current order and band edge as OptimumJson, or null when it cannot be
-// computed (a band edge outside the optimiser's range, a failed optimisation).
-nlohmann::ordered_json OptimumJsonJetzt();
+// The optimum of the order and band edge as OptimumJson, or null when it cannot be computed (a
+// band edge outside the optimiser's range, a failed optimisation).
+nlohmann::ordered_json OptimumJsonVon(byte ordnung, extended fmax);
 
-// The current design's error in dB by the optimum's formula (FehlerDb of FehlerExtrema over the
+// The error in dB of the design of `stand` by the optimum's formula (FehlerDb of FehlerExtrema over the
 // continuous band), beside the optimum's:
 // "Hauptfenster 0.0559 dB, Minimax-Optimum 0.00406 dB: Faktor 13.8". Raises as FehlerExtrema does.
-std::string Vergleichszeile(const MinimaxErgebnis& m);
+std::string Vergleichszeile(const MinimaxErgebnis& m, const Entwurfsstand& stand);
 
 }  // namespace holdeq

@@ -4,19 +4,18 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/form1.h"
 #include "platform/zitat.h"
 
 namespace holdeq {
 
-void BildSchreiben(const std::string& pfad) {
+void BildSchreiben(const TForm& fenster, const std::string& pfad) {
   std::string endung = std::filesystem::path(pfad).extension().string();
   std::transform(endung.begin(), endung.end(), endung.begin(),
                  [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c); });
   if (endung == ".svg")
-    Form1->WriteClientSvg(pfad);
+    fenster.WriteClientSvg(pfad);
   else if (endung == ".png" || endung.empty())
-    Form1->WriteClientPng(pfad);
+    fenster.WriteClientPng(pfad);
   else
     throw std::runtime_error(Quoted(pfad) + ": unbekannte Endung " + Quoted(endung) +
                              " (ein Bild wird als .png oder .svg gespeichert)");

@@ -2,11 +2,13 @@
 #pragma once
 #include <string>
 
+#include "platform/forms.h"
+
 namespace holdeq {
 
-// Writes the client area of Form1 as the headless picture shows it: an SVG for the extension
+// Writes the client area of `fenster` as the headless picture shows it: an SVG for the extension
 // ".svg", a PNG for ".png" or none (either in any case of letters), whole or not at all (see
 // TFileWriter). Throws std::runtime_error, also for any other extension.
-void BildSchreiben(const std::string& pfad);
+void BildSchreiben(const TForm& fenster, const std::string& pfad);
 
 }  // namespace holdeq

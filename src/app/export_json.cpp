@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/entwurfswahl.h"
-#include "app/state.h"
 #include "app/version.h"
 #include "app/zahltext.h"
 #include "chart/anzeigen.h"
@@ -16,24 +15,24 @@ double D(extended v) { return static_cast<double>(v); }
 
 }  // namespace
 
-nlohmann::ordered_json EntwurfJson() {
+nlohmann::ordered_json EntwurfJson(const Zustand& z) {
   using nlohmann::ordered_json;
   ordered_json j;
   j["program"] = "holdeq";
   j["version"] = kVersion;
-  j["inputs"] = {{"fmax", D(fmax)}, {"fo", D(fo)},   {"gmax", D(gmax)},       {"gmin", D(gmin)},
-                 {"order", ordnung}, {"inverted", invertiert}, {"df", D(df)}};
-  j["design"] = {{"K", D(koeff[1])}, {"a", D(koeff[2])}, {"b", D(koeff[3])}, {"restwert", D(restwert)}};
-  j["error"] = {{"maxfehler", D(maxfehler)},
-                {"db_without", D(FehlerOhneEntzerrer(fmax))},
-                {"db_with", D(FehlerMitEntzerrer(maxfehler))}};
+  j["inputs"] = {{"fmax", D(z.fmax)}, {"fo", D(z.fo)},   {"gmax", D(z.gmax)},       {"gmin", D(z.gmin)},
+                 {"order", z.ordnung}, {"inverted", z.invertiert}, {"df", D(z.df)}};
+  j["design"] = {{"K", D(z.koeff[1])}, {"a", D(z.koeff[2])}, {"b", D(z.koeff[3])}, {"restwert", D(z.restwert)}};
+  j["error"] = {{"maxfehler", D(z.maxfehler)},
+                {"db_without", D(FehlerOhneEntzerrer(z.fmax))},
+                {"db_with", D(FehlerMitEntzerrer(z.maxfehler))}};
   ordered_json exakt;
-  for (const auto& [name, wert] : {std::pair<const char*, extended>{"fmax", fmax},
-                                   {"fo", fo}, {"gmax", gmax}, {"gmin", gmin}, {"df", df}, {"K", koeff[1]},
-                                   {"a", koeff[2]}, {"b", koeff[3]}, {"restwert", restwert}, {"maxfehler", maxfehler}})
+  for (const auto& [name, wert] : {std::pair<const char*, extended>{"fmax", z.fmax},
+                                   {"fo", z.fo}, {"gmax", z.gmax}, {"gmin", z.gmin}, {"df", z.df}, {"K", z.koeff[1]},
+                                   {"a", z.koeff[2]}, {"b", z.koeff[3]}, {"restwert", z.restwert}, {"maxfehler", z.maxfehler}})
     exakt[name] = TextExakt(wert);
   j["exact"] = exakt;
-  j["optimum"] = OptimumJsonJetzt();
+  j["optimum"] = OptimumJsonVon(z.ordnung, z.fmax);
   return j;
 }
 

@@ -1,8 +1,9 @@
-// The main window: seven controls and eight handlers. Everything else lives at program level
-// and reaches the window through the global Form1.
+// The main window: the program's state, seven controls made from their table, and the handlers:
+// creation, one for every control's choice.
 #pragma once
 #include <string>
 
+#include "app/state.h"
 #include "app/version.h"
 #include "platform/forms.h"
 
@@ -12,12 +13,17 @@ namespace holdeq {
 inline const std::string kTitel =
     std::string("Entzerrung der Sample-and-Hold-Verzerrung          holdeq ") + kVersion + "          " + kAusgabedatum;
 
+struct Steuerelement;
+
 class TForm1 : public TForm {
  public:
-  // The window as designed: controls with their designed positions, items, styles, tab order
-  // and colours, the handlers bound and the context menu set up; OnCreate runs FormCreate. Attaches AufzeichnungBeimStart
-  // to the canvas when it is set, so that everything drawn from the start is recorded.
+  // The window as designed: controls made from kSteuerelemente with their designed positions,
+  // items, styles, tab order and colours, the handlers bound and the context menu set up;
+  // OnCreate runs FormCreate. Attaches AufzeichnungBeimStart to the canvas when it is set, so
+  // that everything drawn from the start is recorded.
   TForm1();
+
+  Zustand zustand;  // the program's state, Zustand{} until FormCreate
 
   TComboBox* CB_fmax;
   TButton* Button1;
@@ -28,13 +34,9 @@ class TForm1 : public TForm {
   TComboBox* CB_fo;
 
   void FormCreate(TObject* Sender);
-  void CB_fmaxClick(TObject* Sender);
-  void Button1Click(TObject* Sender);
-  void RG_OrdnungClick(TObject* Sender);
-  void B_invertierenClick(TObject* Sender);
-  void cb_maxClick(TObject* Sender);
-  void cb_minClick(TObject* Sender);
-  void CB_foClick(TObject* Sender);
+  // A user's choice on the control of table row `s`: sets what the row says and redraws, or ends
+  // the program (Button1).
+  void Gewaehlt(const Steuerelement& s, TControl& Sender);
 };
 
 extern TForm1* Form1;

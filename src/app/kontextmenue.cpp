@@ -1,14 +1,15 @@
 #include "app/kontextmenue.h"
 
 #include <charconv>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
 #include "app/export_bild.h"
 #include "app/export_csv.h"
 #include "app/export_json.h"
+#include "app/form1.h"
 #include "app/schaltung_fenster.h"
-#include "app/state.h"
 #include "app/zahltext.h"
 #include "platform/datei.h"
 
@@ -18,46 +19,59 @@ namespace {
 
 // Asks for a file name and writes it; nothing when the user cancels. What `schreiben` throws
 // reaches the error box through the menu.
-void Speichern(const std::string& titel, std::vector<std::pair<std::string, std::string>> filter,
-               const std::string& endung, void (*schreiben)(const std::string&)) {
+void Speichern(const TForm1& fenster, const std::string& titel,
+               std::vector<std::pair<std::string, std::string>> filter, const std::string& endung,
+               const std::function<void(const std::string&)>& schreiben) {
   TSaveDialog dialog;
   dialog.Title = titel;
   dialog.Filter = std::move(filter);
-  dialog.FileName = Vorschlagsname(endung);
-  if (dialog.Execute()) schreiben(dialog.FileName);
+  dialog.FileName = Vorschlagsname(fenster.zustand, endung);
+  if (!dialog.Execute()) return;
+  schreiben(dialog.FileName);
+  dialog.Saved();
 }
 
 // The design file, with the circuit of the window "Schaltung" while it shows one.
-void EntwurfDesFenstersSchreiben(const std::string& pfad) {
-  nlohmann::ordered_json entwurf = EntwurfJson();
+void EntwurfDesFenstersSchreiben(const Zustand& z, const std::string& pfad) {
+  nlohmann::ordered_json entwurf = EntwurfJson(z);
   SchaltungInEntwurf(entwurf);
   WriteWholeFile(pfad, JsonText(entwurf));
 }
 
 }  // namespace
 
-std::string Koeffizientenzeile() {
-  return "K = " + TextAllgemein(koeff[1]) + "; a = " + TextAllgemein(koeff[2]) + "; b = " + TextAllgemein(koeff[3]);
+std::string Koeffizientenzeile(const Zustand& z) {
+  return "K = " + TextAllgemein(z.koeff[1]) + "; a = " + TextAllgemein(z.koeff[2]) + "; b = " +
+         TextAllgemein(z.koeff[3]);
 }
 
-std::string Vorschlagsname(const std::string& endung) {
+std::string Vorschlagsname(const Zustand& z, const std::string& endung) {
   char kante[64];
-  const auto [ende, fehler] = std::to_chars(kante, kante + sizeof kante, fmax, std::chars_format::fixed, 2);
-  return "holdeq-n" + std::to_string(ordnung) + "-fmax" + (fehler == std::errc() ? std::string(kante, ende) : "") +
+  const auto [ende, fehler] = std::to_chars(kante, kante + sizeof kante, z.fmax, std::chars_format::fixed, 2);
+  return "holdeq-n" + std::to_string(z.ordnung) + "-fmax" + (fehler == std::errc() ? std::string(kante, ende) : "") +
          endung;
 }
 
-void KontextmenueEinrichten(TForm& form) {
-  form.PopupMenu.Items = {
+void KontextmenueEinrichten(TForm1& fenster) {
+  TForm1* f = &fenster;
+  fenster.PopupMenu.Items = {
       {"Bild speichern \u2026", "Ctrl+S",
-       [](TObject*) {
-         Speichern("Bild speichern", {{"PNG-Bild", "*.png"}, {"SVG-Bild", "*.svg"}}, ".png", &BildSchreiben);
+       [f](TObject*) {
+         Speichern(*f, "Bild speichern", {{"PNG-Bild", "*.png"}, {"SVG-Bild", "*.svg"}}, ".png",
+                   [f](const std::string& pfad) { BildSchreiben(*f, pfad); });
        }},
       {"Kurven speichern (CSV) \u2026", "",
-       [](TObject*) { Speichern("Kurven speichern", {{"CSV-Datei", "*.csv"}}, ".csv", &KurvenSchreiben); }},
+       [f](TObject*) {
+         Speichern(*f, "Kurven speichern", {{"CSV-Datei", "*.csv"}}, ".csv",
+                   [f](const std::string& pfad) { KurvenSchreiben(f->zustand, pfad); });
+       }},
       {"Entwurf speichern (JSON) \u2026", "",
-       [](TObject*) { Speichern("Entwurf speichern", {{"JSON-Datei", "*.json"}}, ".json", &EntwurfDesFenstersSchreiben); }},
-      {"Koeffizienten kopieren", "Ctrl+Shift+C", [](TObject*) { Clipboard->SetAsText(Koeffizientenzeile()); }},
+       [f](TObject*) {
+         Speichern(*f, "Entwurf speichern", {{"JSON-Datei", "*.json"}}, ".json",
+                   [f](const std::string& pfad) { EntwurfDesFenstersSchreiben(f->zustand, pfad); });
+       }},
+      {"Koeffizienten kopieren", "Ctrl+Shift+C",
+       [f](TObject*) { Clipboard->SetAsText(Koeffizientenzeile(f->zustand)); }},
   };
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "app/state.h"
 #include "platform/forms.h"
 
 namespace holdeq {
@@ -11,14 +12,15 @@ namespace holdeq {
 // speichern (JSON) …" (with the circuit of the window "Schaltung" while it shows one),
 // "Koeffizienten kopieren" (Ctrl+Shift+C). Each save asks for a file name
 // in the save dialog; a failed write goes to the error box and the window goes on.
-void KontextmenueEinrichten(TForm& form);
+class TForm1;
+void KontextmenueEinrichten(TForm1& fenster);
 
 // "K = <K>; a = <a>; b = <b>" with the designed coefficients as TextAllgemein: a line that runs
 // in Python, Octave, MATLAB and Julia.
-std::string Koeffizientenzeile();
+std::string Koeffizientenzeile(const Zustand& z);
 
 // The dialog's proposal: "holdeq-n<order>-fmax<band edge, two decimals><endung>", e.g.
 // "holdeq-n2-fmax0.45.png".
-std::string Vorschlagsname(const std::string& endung);
+std::string Vorschlagsname(const Zustand& z, const std::string& endung);
 
 }  // namespace holdeq

@@ -4,63 +4,97 @@
 #include <string>
 
 #include "app/entwurfslauf.h"
+#include "app/entwurfsstand.h"
 #include "app/farben.h"
+#include "app/fehlertext.h"
 #include "app/form1.h"
 #include "app/schaltung_fenster.h"
-#include "app/state.h"
 #include "chart/anzeigen.h"
 #include "chart/kurven.h"
 #include "chart/panel.h"
 #include "chart/rahmen.h"
+#include "chart/rechnung.h"
 
 namespace holdeq {
 
 namespace {
 
-int aufrufe = 0;
+// How far the computation of a redraw came: each drawing stage needs the results up to its own.
+enum class Gerechnet { nichts, entwurf, abtastung, gesamt, anzeigen };
 
-// Stage 12: the panel's working texts are released on every way out of the redraw.
-struct TexteFreigeben {
-  ~TexteFreigeben() {
-    std::string().swap(zeile1);
-    std::string().swap(zeile2);
+struct Rechnung {
+  Kurvenwerte werte;
+  Gerechnet bis = Gerechnet::nichts;
+  std::exception_ptr fehler;  // why it stopped before `anzeigen`
+
+  // Goes on with a stage that needs the results up to `noetig`, or raises what stopped them.
+  void Braucht(Gerechnet noetig) const {
+    if (bis < noetig) std::rethrow_exception(fehler);
   }
 };
 
+// The design run, then the chart's values; z takes what was reached.
+Rechnung Rechnen(Zustand& z, const Ansicht& v, void (*entwurfslauf)(Zustand&)) {
+  Rechnung r;
+  r.werte.g_sh = z.g_sh;
+  r.werte.g_entz = z.g_entz;
+  try {
+    if (entwurfslauf) entwurfslauf(z);  // on the df of the last redraw
+    r.bis = Gerechnet::entwurf;
+    Abtasten(v, z.koeff, r.werte);
+    r.bis = Gerechnet::abtastung;
+    Gesamtrechnen(v, r.werte);
+    r.bis = Gerechnet::gesamt;
+    Anzeigewerte(v, r.werte);
+    r.bis = Gerechnet::anzeigen;
+  } catch (...) {
+    r.fehler = std::current_exception();
+  }
+  if (r.bis >= Gerechnet::entwurf) {
+    // The sampling's step is this redraw's in-band test step and the NEXT redraw's design band.
+    z.df = r.werte.df;
+    z.f_abt = r.werte.f_abt;
+    z.g_sh = r.werte.g_sh;
+    z.g_entz = r.werte.g_entz;
+  }
+  if (r.bis >= Gerechnet::gesamt) {
+    z.g_ges = r.werte.g_ges;
+    z.maxfehler = r.werte.maxfehler;
+  }
+  return r;
+}
+
 }  // namespace
 
-void Neuzeichnen() { Neuzeichnen(&Entwurfslauf); }
+void Neuzeichnen(Zustand& z, TForm1& fenster) { Neuzeichnen(z, fenster, &Entwurfslauf); }
 
-void Neuzeichnen(void (*entwurfslauf)()) {
-  ++aufrufe;
-  TCanvas& c = *Form1->Canvas;
-  if (c.Trace()) c.Trace()->Add("REDRAW " + std::to_string(aufrufe));
-  TexteFreigeben freigabe;
+void Neuzeichnen(Zustand& z, TForm1& fenster, void (*entwurfslauf)(Zustand&)) {
+  ++z.neuzeichnungen;
+  TCanvas& c = *fenster.Canvas;
+  if (c.Trace()) c.Trace()->Add("REDRAW " + std::to_string(z.neuzeichnungen));
   try {
-    FarbenSetzen();                                                //  1. colours
-    const Ansicht v = AktuelleAnsicht();
-    Loeschen(c, Form1->Color);                                     //  2. clearing
-    Schattieren(c, v);                                             //  3. shading beyond the band edge
-    RahmenStift(c, v.farben);                                      //  4. pen for the frame
-    if (entwurfslauf) entwurfslauf();                              //  5. design run, on the df of the last redraw
-    Rahmen(c, v);                                                  //  6. frame
-    // 7. sampling. The step is this redraw's in-band test step and the NEXT redraw's design band.
-    df = Bandschritt(fo);
-    Abtasten(v, koeff, f_abt, g_sh, g_entz);
-    HalteUndEntzerrerKurve(c, v, g_sh, g_entz);                    //  8. hold and equalizer curves
-    Uebertragungsfunktion(c, ordnung, koeff, zeile1, zeile2);      //  9. transfer-function panel
-    Gesamtverstaerkung(c, v, g_sh, g_entz, df, g_ges, maxfehler);  // 10. overall gain
-    Fehleranzeigen(c, v, maxfehler);                               // 11. error readouts
+    FarbenSetzen(z, fenster);                                  //  1. colours
+    const Ansicht v = AnsichtVon(z);
+    const Rechnung r = Rechnen(z, v, entwurfslauf);            //  5, 7, 10, 11: computed
+    Loeschen(c, fenster.Color);                                //  2. clearing
+    Schattieren(c, v);                                         //  3. shading beyond the band edge
+    RahmenStift(c, v.farben);                                  //  4. pen for the frame
+    r.Braucht(Gerechnet::entwurf);
+    Rahmen(c, v);                                              //  6. frame
+    r.Braucht(Gerechnet::abtastung);
+    HalteUndEntzerrerKurve(c, v, r.werte.g_sh, r.werte.g_entz);  //  8. hold and equalizer curves
+    Uebertragungsfunktion(c, z.ordnung, z.koeff);              //  9. transfer-function panel
+    r.Braucht(Gerechnet::gesamt);
+    Gesamtverstaerkung(c, v, r.werte.g_gesamt);                // 10. overall gain
+    r.Braucht(Gerechnet::anzeigen);
+    Fehleranzeigen(c, v, r.werte.db_ohne, r.werte.db_mit);     // 11. error readouts
   } catch (const std::exception& e) {
-    if (c.Trace()) c.Trace()->Add(std::string("ERROR ") + e.what());
-    SchaltungFolgen(e.what());
+    const std::string meldung = Fehlertext(e);
+    if (c.Trace()) c.Trace()->Add("ERROR " + meldung);
+    SchaltungFolgen(StandVon(z, meldung));
     throw;
   }
-  SchaltungFolgen();  // the window "Schaltung", when open, follows the new design
-}                                                                  // 12. end: `freigabe` releases the texts
-
-int NeuzeichnenAufrufe() { return aufrufe; }
-
-void NeuzeichnenZaehlerZuruecksetzen() { aufrufe = 0; }
+  SchaltungFolgen(StandVon(z));  // the window "Schaltung", when open, follows the new design
+}
 
 }  // namespace holdeq

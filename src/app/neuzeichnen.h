@@ -1,22 +1,24 @@
-// The redraw: recomputes the design and paints the whole chart onto Form1's canvas.
+// The redraw: recomputes the design and everything the chart shows, then paints the whole chart
+// onto the main window's canvas.
 #pragma once
+#include "app/state.h"
 
 namespace holdeq {
 
-// Twelve stages in order: colours, clearing, shading, frame pen, design run, frame, sampling,
-// hold and equalizer curves, transfer-function panel, overall gain, error readouts, release of
-// the temporary texts. With a trace on the canvas it records "REDRAW n" first and, when a stage
-// raises, "ERROR <message>" before the error goes on to the caller. Then the window "Schaltung",
-// when open, follows the design (or shows the error); it draws nothing here and records nothing.
-void Neuzeichnen();
+class TForm1;
+
+// Colours first (stage 1); then everything is computed as a value: the design run on the band
+// step the last redraw left (stage 5), the plot samples, the overall gain with its largest
+// in-band error and the readouts; and stored in z. Then drawn, in the stages' order: clearing,
+// shading, frame pen, frame, hold and equalizer curves, transfer-function panel, overall gain,
+// error readouts. When a computation raises, the stages that do not need its results are still
+// drawn up to where it would have been, and the error goes on to the caller. With a trace on the
+// canvas it records "REDRAW n" first (n counts z.neuzeichnungen up) and "ERROR <message>" at an error. Then the window
+// "Schaltung", when open, follows the design (or shows the error); it draws nothing here.
+void Neuzeichnen(Zustand& z, TForm1& fenster);
 
 // The same redraw with another design run in stage 5, or none (nullptr: koeff stays as it is).
 // For the benchmark of the redraw's parts.
-void Neuzeichnen(void (*entwurfslauf)());
-
-// Number of Neuzeichnen calls since program start (the n of the last "REDRAW n").
-int NeuzeichnenAufrufe();
-// Starts the count again from 0 (between runs in one process).
-void NeuzeichnenZaehlerZuruecksetzen();
+void Neuzeichnen(Zustand& z, TForm1& fenster, void (*entwurfslauf)(Zustand&));
 
 }  // namespace holdeq

@@ -31,10 +31,7 @@ std::map<std::pair<int, long double>, Eintrag>& Optima() {
   return optima;
 }
 
-MinimaxErgebnis Rechnen(byte ordnung, extended fmax, const KoeffVektor& fenster) {
-  const Koeffizienten start{fenster[1], fenster[2], fenster[3]};
-  return MinimaxOptimum(ordnung, fmax, std::span<const Koeffizienten>(&start, 1));
-}
+MinimaxErgebnis Rechnen(byte ordnung, extended fmax) { return MinimaxOptimum(ordnung, fmax); }
 
 // The optima under bounds: by order, band edge, the K held and the bound on |a|/|b| (0: none).
 using Schrankenschluessel = std::tuple<int, long double, long double, long double>;
@@ -50,15 +47,15 @@ OptimumStand Stand(const Eintrag& e) {
 
 }  // namespace
 
-OptimumStand OptimumAnfordern(byte ordnung, extended fmax, const KoeffVektor& fenster, std::function<void()> bereit) {
+OptimumStand OptimumAnfordern(byte ordnung, extended fmax, std::function<void()> bereit) {
   const std::pair<int, long double> schluessel{ordnung, fmax};
   const auto [eintrag, neu] = Optima().try_emplace(schluessel);
   if (!neu) return Stand(eintrag->second);
   auto rechnung = std::make_shared<Rechnung>();
   Application->Background(
-      [rechnung, ordnung, fmax, fenster] {
+      [rechnung, ordnung, fmax] {
         try {
-          rechnung->ergebnis = Rechnen(ordnung, fmax, fenster);
+          rechnung->ergebnis = Rechnen(ordnung, fmax);
         } catch (const std::exception& e) {
           rechnung->fehler = e.what();
         }
@@ -77,12 +74,12 @@ OptimumStand OptimumAnfordern(byte ordnung, extended fmax, const KoeffVektor& fe
   return Stand(eintrag->second);
 }
 
-MinimaxErgebnis OptimumSofort(byte ordnung, extended fmax, const KoeffVektor& fenster) {
+MinimaxErgebnis OptimumSofort(byte ordnung, extended fmax) {
   Eintrag& e = Optima()[{ordnung, fmax}];
   if (e.ergebnis) return *e.ergebnis;
   if (!e.fehler.empty()) throw std::runtime_error(e.fehler);
   try {
-    e.ergebnis = Rechnen(ordnung, fmax, fenster);
+    e.ergebnis = Rechnen(ordnung, fmax);
   } catch (const std::exception& x) {
     e.fehler = x.what();  // else the entry would read as under way for good
     throw;
@@ -90,13 +87,12 @@ MinimaxErgebnis OptimumSofort(byte ordnung, extended fmax, const KoeffVektor& fe
   return *e.ergebnis;
 }
 
-MinimaxErgebnis OptimumMitSchranken(byte ordnung, extended fmax, const Koeffizienten& start,
-                                    const MinimaxSchranken& schranken) {
+MinimaxErgebnis OptimumMitSchranken(byte ordnung, extended fmax, const MinimaxSchranken& schranken) {
   const Schrankenschluessel schluessel{ordnung, fmax, schranken.K.value_or(0.0L),
                                        schranken.a_durch_b_max.value_or(0.0L)};
   const auto gefunden = OptimaMitSchranken().find(schluessel);
   if (gefunden != OptimaMitSchranken().end()) return gefunden->second;
-  MinimaxErgebnis m = MinimaxOptimum(ordnung, fmax, std::span<const Koeffizienten>(&start, 1), schranken);
+  MinimaxErgebnis m = MinimaxOptimumUnter(ordnung, fmax, schranken);
   return OptimaMitSchranken().emplace(schluessel, std::move(m)).first->second;
 }
 

@@ -2,12 +2,14 @@
 // optionally a report of the state, the trace of every drawing call, the client area as PNG and
 // SVG, the curve data and the design file.
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/schaltung_optionen.h"
+#include "app/state.h"
 
 namespace holdeq {
 
@@ -35,13 +37,15 @@ struct Wiedergabe {
 // creating and removing its temporary file (see TFileWriter), and that no two name the same file.
 std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& argumente, std::string& fehler);
 
-// The `name = value` lines of --report for the current state.
-std::string Bericht();
+// The `name = value` lines of --report for the state `z`.
+std::string Bericht(const Zustand& z);
 
 // Runs start-up and the actions on the headless platform and writes what `w` asks for; the
 // report goes to `aus`, a file that cannot be written is named on `meldungen` (one line each).
 // Returns the exit status: 0, or 3 when an error was shown in the message box during the run or
-// a file could not be written. Each file is written whole or not at all.
-int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus, std::ostream& meldungen);
+// a file could not be written. Each file is written whole or not at all. `vorher`, when given,
+// changes the state after start-up, before the first action (a state no control offers, in tests).
+int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus, std::ostream& meldungen,
+                         const std::function<void(Zustand&)>& vorher = {});
 
 }  // namespace holdeq

@@ -11,6 +11,7 @@
 #include "app/schaltung_texte.h"
 #include "chart/schaltplan.h"
 #include "circuit/werttext.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -28,13 +29,13 @@ void Beschriften(TCanvas& c, const TControl& ctl, const std::string& text) {
 std::string QuellenText(Entwurfsquelle q) {
   switch (q) {
     case Entwurfsquelle::fenster:
-      return "Hauptfenster";
+      return _("Hauptfenster");
     case Entwurfsquelle::optimum:
-      return "Minimax-Optimum";
+      return _("Minimax-Optimum");
     case Entwurfsquelle::begrenzt:
-      return "Minimax-Optimum mit |a|/|b| ≤ 10";
+      return _("Minimax-Optimum mit |a|/|b| ≤ 10");
     case Entwurfsquelle::k1:
-      return "Minimax-Optimum mit K = 1";
+      return _("Minimax-Optimum mit K = 1");
   }
   return "";
 }
@@ -42,7 +43,8 @@ std::string QuellenText(Entwurfsquelle q) {
 }  // namespace
 
 void TFormSchaltung::Zeichnen() {
-  const Farbschema& schema = invertiert ? kSchemaHell : kSchemaDunkel;
+  const bool invertiert = stand_.invertiert;
+  const Farbschema& schema = SchemaVon(invertiert);
   const TColor text = schema.rollen.text, rot = invertiert ? 0x0000C0 : 0x4040FF;
   Color = schema.fenster;
   for (TControl* ctl : Controls()) {
@@ -59,20 +61,21 @@ void TFormSchaltung::Zeichnen() {
   c.Brush.Style = TBrushStyle::bsClear;
   c.Font.Color = text;
   Beschriften(c, *E_fs, "f_s");
-  Beschriften(c, *CB_reihe_r, "Reihe R");
-  Beschriften(c, *CB_reihe_c, "Reihe C");
+  Beschriften(c, *CB_reihe_r, _("Reihe R"));
+  Beschriften(c, *CB_reihe_c, _("Reihe C"));
   Beschriften(c, *CB_tol_r, "Toleranz R ±");
   Beschriften(c, *CB_tol_c, "Toleranz C ±");
   Beschriften(c, *CB_pegel, "R-Niveau");
   Beschriften(c, *E_gbw, "GBW");
-  Beschriften(c, *CB_ziel, "Ziel 95 % ≤");
+  Beschriften(c, *CB_ziel, _("Ziel 95 % ≤"));
   Beschriften(c, *CB_entwurf, "Entwurf");
   const SchaltungsAufgabe& A = aufgabe_;
   std::string grund;
   if (!fs_fehler_.empty()) grund = fs_fehler_ + " – gezeigt wird weiter die Schaltung für f_s = " + FrequenzText(A.fs);
   if (!gbw_fehler_.empty())
-    grund += (grund.empty() ? "" : "; ") + gbw_fehler_ + " – gezeigt wird weiter die Schaltung für GBW " +
-             (A.gbw_hz ? FrequenzText(*A.gbw_hz) : std::string("wie nötig"));
+    grund += (grund.empty() ? "" : "; ") +
+             Einsetzen(_("{0} – gezeigt wird weiter die Schaltung für GBW {1}"),
+                       {gbw_fehler_, A.gbw_hz ? FrequenzText(*A.gbw_hz) : std::string(_("wie nötig"))});
   if (!grund.empty()) {
     c.Font.Color = rot;
     c.TextOut(kRand, 114, grund);

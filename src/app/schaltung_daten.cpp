@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/schaltung_texte.h"
-#include "app/state.h"
 #include "circuit/werttext.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -20,14 +20,14 @@ nlohmann::ordered_json JsonZahl(extended v) {
 
 }  // namespace
 
-SchaltungsAufgabe AufgabeJetzt(const SchaltungsEingaben& e) {
+SchaltungsAufgabe AufgabeVon(const SchaltungsEingaben& e, const Entwurfsstand& stand) {
   SchaltungsAufgabe A;
-  A.ordnung = ordnung;
-  A.K = koeff[1], A.a = koeff[2], A.b = koeff[3];
-  A.fmax = fmax;
+  A.ordnung = stand.ordnung;
+  A.K = stand.k.K, A.a = stand.k.a, A.b = stand.k.b;
+  A.fmax = stand.fmax;
   A.fs = e.fs;
   A.reihe_r = e.reihe_r, A.reihe_c = e.reihe_c;
-  A.topologie = ordnung == 1 ? Topologie::lead : e.topologie;
+  A.topologie = stand.ordnung == 1 ? Topologie::lead : e.topologie;
   A.tol_r = e.tol_r, A.tol_c = e.tol_c;
   A.r_pegel = e.r_pegel;
   A.opamp_ideal = e.opamp_ideal;
@@ -88,7 +88,7 @@ std::string Stueckliste(const Schaltung& s) {
   for (const Bauteil& b : s.bauteile)
     text += b.name + "\t" + (b.art == 'C' ? "Kondensator" : "Widerstand") + "\t" + WertText(b.wert, b.art, 4) + "\t" +
             WertText(b.ideal, b.art, 4) + "\n";
-  const std::string gbw = s.vorverzerrt ? "GBW = " + FrequenzText(s.gbw_modell_hz) + " (vorverzerrt dafür)"
+  const std::string gbw = s.vorverzerrt ? Einsetzen(_("GBW = {0} (vorverzerrt dafür)"), {FrequenzText(s.gbw_modell_hz)})
                                         : "GBW ≥ " + FrequenzText(s.gbw_hz);
   for (const char* u : {"U1", "U2"})
     if (u[1] == '1' || s.verstaerker) text += std::string(u) + "\tOperationsverstärker\t" + gbw + "\t\n";

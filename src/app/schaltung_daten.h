@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/entwurfsstand.h"
 #include "circuit/schaltung.h"
 
 namespace holdeq {
@@ -25,8 +26,8 @@ struct SchaltungsEingaben {
   extended ziel_db = 0.05L;         // target of the tolerance guidance
 };
 
-// The task for the current design (ordnung, koeff[1..3] as K, a, b, fmax) with these inputs.
-SchaltungsAufgabe AufgabeJetzt(const SchaltungsEingaben& e);
+// The task for the design of `stand` (ordnung, K, a, b, fmax) with these inputs.
+SchaltungsAufgabe AufgabeVon(const SchaltungsEingaben& e, const Entwurfsstand& stand);
 
 // Where the design a circuit realises comes from: the main window's, the minimax optimum, the
 // minimax optimum with the order-1 stage's gain above the band bounded (where the design chosen

@@ -1,3 +1,4 @@
+#include "text/text.h"
 #include "app/schaltung_fenster.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 
 #include "app/form1.h"
 #include "app/schaltung_texte.h"
-#include "app/state.h"
 #include "platform/datei.h"
 
 namespace holdeq {
@@ -132,11 +132,10 @@ void TFormSchaltung::FormCreate() {
   Left = rechts + Width <= Screen->Width ? rechts : std::max(0, Screen->Width - Width);
   Top = std::clamp(Form1->Top, 0, std::max(0, Screen->Height - Height));
   Show();
-  Folgen();
 }
 
-void TFormSchaltung::Folgen(const std::string& fehler) {
-  haupt_fehler_ = fehler;
+void TFormSchaltung::Folgen(const Entwurfsstand& stand) {
+  stand_ = stand;
   Neu();
 }
 
@@ -198,17 +197,17 @@ void TFormSchaltung::NetzlisteSpeichern() {
   dialog.FileName = name + ".cir";
   if (!dialog.Execute()) return;
   WriteWholeFile(dialog.FileName, NetzlisteText(aufgabe_, s, HeutigesDatum()));
+  dialog.Saved();
 }
 
 void TFormSchaltung::StuecklisteKopieren() { Clipboard->SetAsText(Stueckliste(Vorhanden())); }
 
-void SchaltungOeffnen() {
-  if (!FormSchaltung) {
+void SchaltungOeffnen(const Entwurfsstand& stand) {
+  if (!FormSchaltung)
     Application->CreateForm(FormSchaltung);
-    return;
-  }
-  FormSchaltung->Show();
-  FormSchaltung->Folgen();
+  else
+    FormSchaltung->Show();
+  FormSchaltung->Folgen(stand);
 }
 
 namespace {
@@ -221,14 +220,14 @@ void Gefangen(const std::function<void(TFormSchaltung&)>& folgen) {
   } catch (const std::exception& e) {
     Application->ShowException(e);
   } catch (...) {
-    Application->ShowException(std::runtime_error("Unbekannter Fehler"));
+    Application->ShowException(std::runtime_error(_("Unbekannter Fehler")));
   }
 }
 
 }  // namespace
 
-void SchaltungFolgen(const std::string& fehler) {
-  Gefangen([&fehler](TFormSchaltung& w) { w.Folgen(fehler); });
+void SchaltungFolgen(const Entwurfsstand& stand) {
+  Gefangen([&stand](TFormSchaltung& w) { w.Folgen(stand); });
 }
 
 void TFormSchaltung::OptimumFertig() {
@@ -246,8 +245,8 @@ void SchaltungInEntwurf(nlohmann::ordered_json& entwurf) {
   entwurf["circuit"] = SchaltungJson(FormSchaltung->Aufgabe(), FormSchaltung->Ergebnis(), FormSchaltung->Quelle());
 }
 
-TMenuItem SchaltungMenuepunkt() {
-  return {"Schaltung …", "F2", [](TObject*) { SchaltungOeffnen(); }};
+TMenuItem SchaltungMenuepunkt(const Zustand& zustand) {
+  return {"Schaltung …", "F2", [&zustand](TObject*) { SchaltungOeffnen(StandVon(zustand)); }};
 }
 
 }  // namespace holdeq

@@ -2,8 +2,8 @@
 // as an op-amp circuit with standard parts. Its inputs (f_s and the op-amp's GBW with their units,
 // the series of resistors and capacitors, tolerances, impedance level, topology, which design,
 // predistortion, the tolerance target) are controls; the schematic, the parts, the figures, the
-// notes and the comparison of the two designs are drawn on its canvas. It follows the main
-// window's design after each of its redraws and changes nothing there.
+// notes and the comparison of the two designs are drawn on its canvas. It follows the design it is
+// handed after each redraw of the main window and changes nothing there.
 #pragma once
 #include <optional>
 #include <string>
@@ -39,12 +39,14 @@ class TFormSchaltung : public TForm {
   TButton* B_netzliste;
   TButton* B_stueckliste;
 
-  // The circuit of the chosen design with the valid inputs, computed anew and drawn when the
-  // window is visible; `fehler` instead: the main window's redraw failed with this message. An
-  // optimum not yet known is requested off the event loop; the window follows again when it is.
-  void Folgen(const std::string& fehler = "");
-  // As Folgen, for the main window's error last given (schaltung_wahl.cpp).
+  // Takes `stand` as the design it follows: the circuit of the chosen design with the valid
+  // inputs, computed anew and drawn when the window is visible; stand.fehler instead: the main
+  // window's redraw failed with this message. An optimum not yet known is requested off the
+  // event loop; the window follows again when it is.
+  void Folgen(const Entwurfsstand& stand);
+  // As Folgen, for the design last handed (schaltung_wahl.cpp).
   void Neu();
+  const Entwurfsstand& Stand() const { return stand_; }
 
   // What the window shows: the inputs last valid, the task and its circuit, and the reasons.
   const SchaltungsEingaben& Eingaben() const { return eingaben_; }
@@ -81,7 +83,7 @@ class TFormSchaltung : public TForm {
   Schaltung schaltung_;
   std::string fs_fehler_, gbw_fehler_, fehler_;
   Entwurfsquelle quelle_ = Entwurfsquelle::fenster;
-  std::string haupt_fehler_;  // the main window's redraw failed with this message
+  Entwurfsstand stand_;  // the design it follows, as last handed
   Entwurfswahl wahl_ = Entwurfswahl::fenster;
   std::optional<MinimaxErgebnis> optimum_;
   std::string vergleich_;
@@ -91,19 +93,19 @@ class TFormSchaltung : public TForm {
 extern TFormSchaltung* FormSchaltung;  // nullptr until first opened; again when destroyed
 
 // Opens the window beside the main window (to its right where the screen allows, else at the
-// screen's right edge), or shows it again and brings it to the front.
-void SchaltungOeffnen();
+// screen's right edge), or shows it again and brings it to the front; it follows `stand`.
+void SchaltungOeffnen(const Entwurfsstand& stand);
 
-// After each redraw of the main window: the window, when open, follows the design. `fehler`: the
-// redraw failed with this message. Throws nothing.
-void SchaltungFolgen(const std::string& fehler = "");
+// After each redraw of the main window: the window, when open, follows `stand`. Throws nothing.
+void SchaltungFolgen(const Entwurfsstand& stand);
 
 // Adds the object "circuit" (SchaltungJson) of the circuit the window shows to the design file
 // `entwurf`; nothing while the window is closed, f_s or the GBW is refused or the main window's
 // redraw failed.
 void SchaltungInEntwurf(nlohmann::ordered_json& entwurf);
 
-// The main window's menu item "Schaltung …" with its shortcut F2.
-TMenuItem SchaltungMenuepunkt();
+// The main window's menu item "Schaltung …" with its shortcut F2; it opens the window on the
+// design of `zustand`.
+TMenuItem SchaltungMenuepunkt(const Zustand& zustand);
 
 }  // namespace holdeq

@@ -4,8 +4,8 @@
 
 #include "app/optimum.h"
 #include "app/schaltung_fenster.h"
+#include "app/fehlertext.h"
 #include "app/schaltung_texte.h"
-#include "app/state.h"
 #include "circuit/werttext.h"
 
 namespace holdeq {
@@ -13,9 +13,9 @@ namespace holdeq {
 void TFormSchaltung::OptimumAbfragen() {
   optimum_.reset();
   vergleich_.clear();
-  if (!haupt_fehler_.empty()) return;  // the main window's design is not to be trusted
+  if (!stand_.fehler.empty()) return;  // the main window's design is not to be trusted
   fragt_ = true;
-  const OptimumStand stand = OptimumAnfordern(ordnung, fmax, koeff, [] { OptimumFertig(); });
+  const OptimumStand stand = OptimumAnfordern(stand_.ordnung, stand_.fmax, [] { OptimumFertig(); });
   fragt_ = false;
   if (stand.laeuft) {
     vergleich_ = "Minimax-Optimum wird berechnet …";
@@ -24,7 +24,7 @@ void TFormSchaltung::OptimumAbfragen() {
   } else {
     optimum_ = *stand.ergebnis;
     try {
-      vergleich_ = Vergleichszeile(*optimum_);
+      vergleich_ = Vergleichszeile(*optimum_, stand_);
     } catch (const std::exception& e) {
       vergleich_ = "Minimax-Optimum " + Zahl(optimum_->db, 3) + " dB; Hauptfenster: " + e.what();
     }
@@ -33,8 +33,8 @@ void TFormSchaltung::OptimumAbfragen() {
 
 void TFormSchaltung::Neu() {
   if (!Visible()) return;
-  aufgabe_ = AufgabeJetzt(eingaben_);
-  fehler_ = haupt_fehler_;
+  aufgabe_ = AufgabeVon(eingaben_, stand_);
+  fehler_ = stand_.fehler;
   schaltung_ = Schaltung{};
   quelle_ = Entwurfsquelle::fenster;
   OptimumAbfragen();
@@ -42,12 +42,12 @@ void TFormSchaltung::Neu() {
     fehler_ = vergleich_;  // still being computed, or why there is none
   if (fehler_.empty()) {
     try {
-      const Schaltungsentwurf e = EntwurfAufloesen(wahl_, optimum_ ? &*optimum_ : nullptr);
+      const Schaltungsentwurf e = EntwurfAufloesen(wahl_, stand_, optimum_ ? &*optimum_ : nullptr);
       KoeffizientenSetzen(aufgabe_, e.k);
       quelle_ = e.quelle;
       schaltung_ = SchaltungBerechnen(aufgabe_);
     } catch (const std::exception& e) {
-      fehler_ = e.what();
+      fehler_ = Fehlertext(e);
     }
   }
   Zeichnen();

@@ -6,6 +6,7 @@
 #include "app/schaltung_blatt.h"
 #include "app/schaltung_daten.h"
 #include "circuit/werttext.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -42,7 +43,8 @@ std::string Anteile(const Schaltung& s) {
     }
     t += (t.empty() ? "" : ", ") + x.name + " " + Zahl(x.anteil * 100.0L, 2) + " %";
   }
-  if (rest > 0.0L) t += ", übrige " + (rest < 0.001L ? std::string("< 0.1") : Zahl(rest * 100.0L, 1)) + " %";
+  if (rest > 0.0L)
+    t += Einsetzen(_(", übrige {0} %"), {rest < 0.001L ? std::string("< 0.1") : Zahl(rest * 100.0L, 1)});
   return t;
 }
 
@@ -72,29 +74,32 @@ int Absatz(TCanvas& c, int x, int y, const std::string& text, int breite) {
 }
 
 int Zahlenspalte(TCanvas& c, int x, int y, int breite, const SchaltungsAufgabe& A, const Schaltung& s, TColor rot) {
-  const std::string op = s.opamp_ideal ? "OP ideal" : "OP " + FrequenzText(s.gbw_modell_hz);
-  std::vector<Tabellenzeile> zeilen{{"", "ideal", "Normwerte"}};
+  const std::string op =
+      s.opamp_ideal ? std::string(_("OP ideal")) : Einsetzen(_("OP {0}"), {FrequenzText(s.gbw_modell_hz)});
+  std::vector<Tabellenzeile> zeilen{{"", _("ideal"), _("Normwerte")}};
   if (A.ordnung == 2) {
     zeilen.push_back({"f0", FrequenzText(s.f0), FrequenzText(s.f0_norm)});
     zeilen.push_back({"Q", Zahl(s.q, 4), Zahl(s.q_norm, 4)});
   } else {
-    zeilen.push_back({"Nullstelle", FrequenzText(s.f_null), FrequenzText(s.f_null_norm)});
-    zeilen.push_back({"Pol", FrequenzText(s.f_pol), FrequenzText(s.f_pol_norm)});
+    zeilen.push_back({_("Nullstelle"), FrequenzText(s.f_null), FrequenzText(s.f_null_norm)});
+    zeilen.push_back({_("Pol"), FrequenzText(s.f_pol), FrequenzText(s.f_pol_norm)});
   }
-  zeilen.push_back({"Fehler, OP ideal", Db(s.db_ideal), Db(s.db_norm)});
-  if (!s.opamp_ideal) zeilen.push_back({"Fehler, " + op, Db(s.db_op_ideal), Db(s.db_op_norm)});
-  if (s.vorverzerrt) zeilen.push_back({"  ohne Vorverzerrung", "", Db(s.db_op_unverzerrt)});
+  zeilen.push_back({_("Fehler, OP ideal"), Db(s.db_ideal), Db(s.db_norm)});
+  if (!s.opamp_ideal) zeilen.push_back({Einsetzen(_("Fehler, {0}"), {op}), Db(s.db_op_ideal), Db(s.db_op_norm)});
+  if (s.vorverzerrt) zeilen.push_back({_("  ohne Vorverzerrung"), "", Db(s.db_op_unverzerrt)});
   // The tolerance run varies the standard values: its figures stand in that column.
-  zeilen.push_back({"Monte-Carlo, Median", "", Db(s.mc_median_db)});
-  zeilen.push_back({"Monte-Carlo, 95 %", "", Db(s.mc_p95_db)});
-  zeilen.push_back({"95 %, K bei DC abgeglichen", "", s.trimmbar ? Db(s.mc_p95_getrimmt_db) : "kein K-Widerstand"});
+  zeilen.push_back({_("Monte-Carlo, Median"), "", Db(s.mc_median_db)});
+  zeilen.push_back({_("Monte-Carlo, 95 %"), "", Db(s.mc_p95_db)});
+  zeilen.push_back(
+      {_("95 %, K bei DC abgeglichen"), "", s.trimmbar ? Db(s.mc_p95_getrimmt_db) : std::string(_("kein K-Widerstand"))});
   y = Tabelle(c, x, y, zeilen, 170, 280);
 
   y = Absatz(c, x, y,
-             "Monte-Carlo: " + std::to_string(A.laeufe) + " Schaltungen, R ±" + Prozent(A.tol_r) + ", C ±" +
-                 Prozent(A.tol_c) + ", gleichverteilt, " + op,
+             Einsetzen(_("Monte-Carlo: {0} Schaltungen, R ±{1}, C ±{2}, gleichverteilt, {3}"),
+                       {std::to_string(A.laeufe), Prozent(A.tol_r), Prozent(A.tol_c), op}),
              breite);
-  y = Absatz(c, x, y, "GBW nötig: " + FrequenzText(s.gbw_hz) + ", ändert die Antwort im Band um ≤ 0.01 dB", breite);
+  y = Absatz(c, x, y, Einsetzen(_("GBW nötig: {0}, ändert die Antwort im Band um ≤ 0.01 dB"), {FrequenzText(s.gbw_hz)}),
+             breite);
   if (!s.phasenrand_grad.empty()) {
     std::string raender;
     bool knapp = false;
@@ -104,18 +109,20 @@ int Zahlenspalte(TCanvas& c, int x, int y, int breite, const SchaltungsAufgabe& 
     }
     const TColor vorher = c.Font.Color;
     if (knapp) c.Font.Color = rot;
-    y = Absatz(c, x, y, "Phasenrand, " + op + ": " + raender + (knapp ? " – unter 45°!" : ""), breite);
+    y = Absatz(c, x, y,
+               Einsetzen(knapp ? _("Phasenrand, {0}: {1} – unter 45°!") : _("Phasenrand, {0}: {1}"), {op, raender}),
+               breite);
     c.Font.Color = vorher;
   }
-  y = Absatz(c, x, y, "Streuung trägt: " + Anteile(s), breite);
+  y = Absatz(c, x, y, Einsetzen(_("Streuung trägt: {0}"), {Anteile(s)}), breite);
   y = Absatz(c, x, y,
-             "Toleranzen für 95 % ≤ " + Db(A.ziel_db) + ": " +
-                 (s.noetig ? "R ±" + Prozent(s.noetig->r) + ", C ±" + Prozent(s.noetig->c)
-                           : std::string("mit ±0.1 % nicht erreichbar")),
+             s.noetig ? Einsetzen(_("Toleranzen für 95 % ≤ {0}: R ±{1}, C ±{2}"),
+                                  {Db(A.ziel_db), Prozent(s.noetig->r), Prozent(s.noetig->c)})
+                      : Einsetzen(_("Toleranzen für 95 % ≤ {0}: mit ±0.1 % nicht erreichbar"), {Db(A.ziel_db)}),
              breite);
 
   y += 8;
-  std::vector<Tabellenzeile> teile{{"Bauteil", "Normwert", "Idealwert"}};
+  std::vector<Tabellenzeile> teile{{_("Bauteil"), _("Normwert"), _("Idealwert")}};
   for (const Bauteil& b : s.bauteile)
     teile.push_back({b.name, WertText(b.wert, b.art, 4), WertText(b.ideal, b.art, 4)});
   return Tabelle(c, x, y, teile, 60, 160);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "design/gleitkomma.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -17,20 +18,20 @@ std::int64_t Round(extended v) {
 
 int Koordinate(std::int64_t v, const char* name) {
   if (v < INT32_MIN || v > INT32_MAX)
-    throw KoordinatenFehler(std::string("Koordinate ") + name + " = " + std::to_string(v) +
-                            " liegt außerhalb des 32-Bit-Integer-Bereichs");
+    throw KoordinatenFehler(
+        Einsetzen(_("Koordinate {0} = {1} liegt außerhalb des 32-Bit-Integer-Bereichs"), {name, std::to_string(v)}));
   return static_cast<int>(v);
 }
 
 std::int64_t Plus(std::int64_t a, std::int64_t b) {
   std::int64_t r;
-  if (__builtin_add_overflow(a, b, &r)) throw std::overflow_error("Integer-Überlauf");
+  if (__builtin_add_overflow(a, b, &r)) throw std::overflow_error(_("Integer-Überlauf"));
   return r;
 }
 
 std::int64_t Minus(std::int64_t a, std::int64_t b) {
   std::int64_t r;
-  if (__builtin_sub_overflow(a, b, &r)) throw std::overflow_error("Integer-Überlauf");
+  if (__builtin_sub_overflow(a, b, &r)) throw std::overflow_error(_("Integer-Überlauf"));
   return r;
 }
 

@@ -5,6 +5,7 @@
 #include "design/gleitkomma.h"
 #include "design/models.h"
 #include "platform/format.h"
+#include "zahl/dezibel.h"
 
 namespace holdeq {
 
@@ -21,17 +22,17 @@ extended Dezibel(extended betrag) {
 
 extended FehlerOhneEntzerrer(extended fmax) { return Dezibel(Si(fmax)); }
 
-extended FehlerMitEntzerrer(extended maxfehler) { return Dezibel(GkPlus(1.0L, maxfehler)); }
+extended FehlerMitEntzerrer(extended maxfehler) { return BetragsfehlerDb(GkEingabe(maxfehler)); }
 
-void Fehleranzeigen(TCanvas& c, const Ansicht& v, extended maxfehler) {
+void Fehleranzeigen(TCanvas& c, const Ansicht& v, extended db_ohne, extended db_mit) {
   c.Pen.Color = 0x000000;
   c.Pen.Width = 1;
   c.Font.Color = v.farben.sh;
   c.TextOut(50, 645,
-            "Maximaler Betragsfehler ohne Entzerrer : " + FormatFixed(FehlerOhneEntzerrer(v.fmax), 6, 3) + " dB");
+            "Maximaler Betragsfehler ohne Entzerrer : " + FormatFixed(db_ohne, 6, 3) + " dB");
   c.Font.Color = v.farben.ges;
   c.TextOut(50, 665, "Maximaler  Betragsfehler  mit  Entzerrer : " +
-                         FormatFixed(FehlerMitEntzerrer(maxfehler), 6, 3) + " dB");
+                         FormatFixed(db_mit, 6, 3) + " dB");
   c.TextOut(50, 685, "im Nutzband :  0 <= f max / f s <=");
 }
 

@@ -11,8 +11,8 @@ extended FehlerOhneEntzerrer(extended fmax);
 // |20·log10|1 + maxfehler||: the error with the equalizer, in dB.
 extended FehlerMitEntzerrer(extended maxfehler);
 
-// Lines at (50, 645), (50, 665), (50, 685), values as "%6.3f".
-// Leaves pen solid, width 1, black; font overall colour.
-void Fehleranzeigen(TCanvas& c, const Ansicht& v, extended maxfehler);
+// Lines at (50, 645), (50, 665), (50, 685) with the two errors in dB (as the two functions above
+// give them) as "%6.3f". Leaves pen solid, width 1, black; font overall colour.
+void Fehleranzeigen(TCanvas& c, const Ansicht& v, extended db_ohne, extended db_mit);
 
 }  // namespace holdeq

@@ -1,29 +1,8 @@
 #include "chart/kurven.h"
 
-#include <cmath>
-
 #include "chart/abbildung.h"
-#include "design/gleitkomma.h"
-#include "design/models.h"
 
 namespace holdeq {
-
-extended Bandschritt(extended fo) { return GkDurch(fo, 1000.0L); }
-
-extended Probenfrequenz(int i, extended fo) { return GkDurch(GkMal(i, fo), 1000.0L); }
-
-extended Gesamtprobe(extended g_entz, extended g_sh) { return GkMal(g_entz, g_sh); }
-
-bool ImBand(int i, extended df, extended fmax) { return GkMal(i, df) <= fmax; }
-
-void Abtasten(const Ansicht& v, const KoeffVektor& koeff, extended& f_abt, Abtastwerte& g_sh,
-              Abtastwerte& g_entz) {
-  for (int i = 0; i <= 1000; ++i) {
-    f_abt = Probenfrequenz(i, v.fo);
-    g_sh[i] = Si(f_abt);
-    g_entz[i] = BetragEntz(koeff, f_abt, v.ordnung);
-  }
-}
 
 namespace {
 
@@ -61,22 +40,13 @@ void HalteUndEntzerrerKurve(TCanvas& c, const Ansicht& v, const Abtastwerte& g_s
   Kurve(c, v, g_entz);
 }
 
-void Gesamtverstaerkung(TCanvas& c, const Ansicht& v, const Abtastwerte& g_sh, const Abtastwerte& g_entz,
-                        extended df, extended& g_ges, extended& maxfehler) {
+void Gesamtverstaerkung(TCanvas& c, const Ansicht& v, const Abtastwerte& g_gesamt) {
   c.Pen.Color = v.farben.ges;
   c.Font.Color = v.farben.ges;
   Legende(c, v.geo, 600,
           "| G |        = | G |       \u00b7 | G |               :    Gesamtverst\u00e4rkung   [  Sollwert = 1  ]",
           "ges           SH           entz");
-  c.MoveTo(v.geo.x0, YVerstaerkung(v, Gesamtprobe(g_entz[0], g_sh[0])));
-  maxfehler = -1.0e10L;
-  for (int i = 0; i <= 1000; ++i) {
-    const int x = XProbe(v.geo, i);
-    g_ges = Gesamtprobe(g_entz[i], g_sh[i]);
-    Schritt(c, v.geo, x, YVerstaerkung(v, g_ges));
-    const extended fehler = std::fabs(GkMinus(g_ges, 1.0L));
-    if (fehler > maxfehler && ImBand(i, df, v.fmax)) maxfehler = fehler;
-  }
+  Kurve(c, v, g_gesamt);
 }
 
 }  // namespace holdeq

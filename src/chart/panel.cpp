@@ -8,8 +8,8 @@ namespace holdeq {
 
 std::string KoeffFeld(extended v) { return FormatFixed(v, 9, 6); }
 
-void Uebertragungsfunktion(TCanvas& c, byte ordnung, const KoeffVektor& koeff, std::string& zeile1,
-                           std::string& zeile2) {
+void Uebertragungsfunktion(TCanvas& c, byte ordnung, const KoeffVektor& koeff) {
+  std::string zeile1, zeile2;  // the number texts of the line being built
   c.TextOut(390, 645, "Auf  f s  normierte Entzerrer-\u00dcbertragungs-Funktion");
   if (ordnung == 1) {
     zeile1 = KoeffFeld(koeff[2]);

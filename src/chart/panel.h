@@ -13,9 +13,7 @@ namespace holdeq {
 std::string KoeffFeld(extended v);
 
 // Header at (390, 645); order 1: K·(1 + a·s)/(1 + |b|·s) at x = 410, order 2:
-// K/(1 + a·s + b·s²) at x = 390; lines at y = 663, 675, 687. zeile1 (and zeile2) hold the
-// number texts while a line is built.
-void Uebertragungsfunktion(TCanvas& c, byte ordnung, const KoeffVektor& koeff, std::string& zeile1,
-                           std::string& zeile2);
+// K/(1 + a·s + b·s²) at x = 390; lines at y = 663, 675, 687.
+void Uebertragungsfunktion(TCanvas& c, byte ordnung, const KoeffVektor& koeff);
 
 }  // namespace holdeq

@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 
+#include "zahl/dezibel.h"
+
 namespace holdeq {
 
 namespace {
@@ -78,7 +80,7 @@ extended Nutzband::FehlerDb(int ordnung, const Kennwerte& k) const {
   }
   const extended fehler =
       std::max(std::sqrt(static_cast<extended>(hoch)) - 1.0L, 1.0L - std::sqrt(static_cast<extended>(tief)));
-  return 20.0L * std::log10(1.0L + fehler);
+  return BetragsfehlerDb(fehler);
 }
 
 namespace {

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-namespace holdeq {
+#include "zahl/erweitert.h"
 
-using extended = long double;  // x87 80-bit, as everywhere in holdeq
+namespace holdeq {
 
 enum class Reihe { E12, E24, E48, E96, exakt };
 

@@ -47,7 +47,7 @@ BandTabellen BandTabellenBilden(const Band& band) {
   try {
     // The sample loop of Guete without the model.
     BandAbtasten(band, [&](extended f) {
-      if (t.x.size() == max_abtastwerte) throw std::length_error("zu viele Abtastwerte");
+      if (t.x.size() == max_abtastwerte) throw std::length_error("too many band samples");
       t.x.push_back(f);
       t.si.push_back(Si(f));
     });

@@ -7,12 +7,9 @@
 namespace holdeq {
 
 void EntwerfenMit(const Entwurfsaufgabe& a, Kriterium& kriterium, Entwurf& stand) {
-  const extended* start = a.ordnung == 1 ? start1 : a.ordnung == 2 ? start2 : nullptr;
-  if (start != nullptr) {
-    for (int i = 1; i <= 3; ++i) {
-      stand.koeff[i] = start[i - 1];
-      stand.aktiv[i] = true;
-    }
+  if (a.ordnung == 1 || a.ordnung == 2) {
+    stand.koeff = KoeffVektorVon(a.ordnung == 1 ? start1 : start2);
+    for (int i = 1; i <= 3; ++i) stand.aktiv[i] = true;
   }
   // The count is taken on every way out, so a run that faults still reports its evaluations.
   struct Zaehlen {

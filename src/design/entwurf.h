@@ -3,14 +3,18 @@
 #include <cstdint>
 
 #include "design/typen.h"
+#include "zahl/koeffizienten.h"
 
 namespace holdeq {
 
 class Kriterium;
 
-// Start coefficients K, a, b of each order, and the constants of the pattern search.
-inline constexpr extended start1[3] = {1.0L, 1.0L, 0.3L};
-inline constexpr extended start2[3] = {1.0L, 1.0L, 2.0L};
+// Start coefficients of each order: where the pattern search starts, and the minimax optimum's
+// first start.
+inline constexpr Koeffizienten start1{1.0L, 1.0L, 0.3L};
+inline constexpr Koeffizienten start2{1.0L, 1.0L, 2.0L};
+
+// The constants of the pattern search.
 inline constexpr byte itmax = 100;                // pass limit (at most itmax + 1 passes)
 inline constexpr extended schritt0 = 0.05L;       // first step of the search
 inline constexpr extended schrittmin = 0.00001L;  // the search ends below this step

@@ -26,7 +26,7 @@ struct Feld {
  private:
   static std::size_t pos(int i) {
     if (i < Von || i > Bis)
-      throw std::out_of_range("Feldindex " + std::to_string(i) + " außerhalb " + std::to_string(Von) + ".." +
+      throw std::out_of_range("array index " + std::to_string(i) + " outside " + std::to_string(Von) + ".." +
                               std::to_string(Bis));
     return static_cast<std::size_t>(i - Von);
   }

@@ -2,16 +2,24 @@
 
 namespace holdeq {
 
-void GleitkommaMelden(GleitkommaArt art) {
+namespace {
+
+const char* Technisch(GleitkommaArt art) {
   switch (art) {
     case GleitkommaArt::DivisionDurchNull:
-      throw GleitkommaFehler("Gleitkomma-Division durch Null");
+      return "floating-point division by zero";
     case GleitkommaArt::Ueberlauf:
-      throw GleitkommaFehler("Gleitkomma-Überlauf");
+      return "floating-point overflow";
     case GleitkommaArt::Ungueltig:
       break;
   }
-  throw GleitkommaFehler("Ungültige Gleitkomma-Operation");
+  return "invalid floating-point operation";
 }
+
+}  // namespace
+
+GleitkommaFehler::GleitkommaFehler(GleitkommaArt art) : std::runtime_error(Technisch(art)), art_(art) {}
+
+void GleitkommaMelden(GleitkommaArt art) { throw GleitkommaFehler(art); }
 
 }  // namespace holdeq

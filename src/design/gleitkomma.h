@@ -7,15 +7,20 @@
 
 namespace holdeq {
 
-class GleitkommaFehler : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// The three faults; the message of each is the one GleitkommaFehler carries.
+// The three faults.
 enum class GleitkommaArt { Ungueltig, DivisionDurchNull, Ueberlauf };
 
-// Throws GleitkommaFehler with the German message of `art`.
+// A fault by its kind; the program puts it into words (what() is a technical English line).
+class GleitkommaFehler : public std::runtime_error {
+ public:
+  explicit GleitkommaFehler(GleitkommaArt art);
+  GleitkommaArt Art() const { return art_; }
+
+ private:
+  GleitkommaArt art_;
+};
+
+// Throws GleitkommaFehler of `art`.
 [[noreturn]] void GleitkommaMelden(GleitkommaArt art);
 
 // Checked extended operations, each rounded to nearest exactly like the plain operator. The

@@ -7,9 +7,9 @@
 
 namespace holdeq {
 
-void BandgrenzeNichtErreichbar() {
-  throw std::runtime_error("Bandgrenze fmax ist im Raster df nicht erreichbar");
-}
+BandgrenzeFehler::BandgrenzeFehler() : std::runtime_error("band edge fmax not reachable on the grid df") {}
+
+void BandgrenzeNichtErreichbar() { throw BandgrenzeFehler(); }
 
 extended Guete(KoeffVektor k, const Band& band, byte ordnung) {
   extended sum = 0.0L;

@@ -1,6 +1,7 @@
 // Error criterion of a coefficient vector over the pass band 0 <= f <= fmax.
 #pragma once
 #include <cmath>
+#include <stdexcept>
 
 #include "design/gleitkomma.h"
 #include "design/typen.h"
@@ -18,12 +19,18 @@ inline constexpr extended guete_max_schritte = 1.0e8L;
 
 // Sum over f = 0, df, df + df, … (accumulated) up to the sample within 1e-6 of band.fmax of
 // (Si(f)·BetragEntz(k, f, ordnung) − 1)^potenz.
-// Raises GleitkommaFehler on a floating-point fault, and std::runtime_error when fmax is not
+// Raises GleitkommaFehler on a floating-point fault, and BandgrenzeFehler when fmax is not
 // reachable on the df grid (instead of looping for ever): df <= 0, fmax more than 1e8 steps
 // away, or no sample within 1e-6 of fmax before f passes it by half a step.
 extended Guete(KoeffVektor k, const Band& band, byte ordnung);
 
-// Throws the std::runtime_error of an edge that the df grid does not reach.
+// An edge that the df grid does not reach (or not in time); the program puts it into words.
+class BandgrenzeFehler : public std::runtime_error {
+ public:
+  BandgrenzeFehler();
+};
+
+// Throws BandgrenzeFehler.
 [[noreturn]] void BandgrenzeNichtErreichbar();
 
 // The band grid of Guete: calls probe(f) for f = 0, df, df + df, … (accumulated, checked) up

@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "design/entwurf.h"
 #include "design/gleitkomma.h"
 
 namespace holdeq {
@@ -160,25 +161,25 @@ Parameter AlsParameter(int ordnung, const Koeffizienten& k) {
 }
 
 Koeffizienten AlsKoeffizienten(int ordnung, const Parameter& p) {
-  if (ordnung == 2) return {p[0], sqrtl(static_cast<long double>(p[1])), p[2]};
+  if (ordnung == 2) return {p[0], sqrtl(static_cast<extended>(p[1])), p[2]};
   // The order-1 optimum wants b² < 0 at every band edge and stops on the bound b² = 0, which
   // SLSQP reaches up to rounding; b² below 1e-12 (a pole beyond 10⁶·f_s) is that bound.
-  const long double b2 = p[2] < 1e-12 ? 0.0L : p[2];
-  return {p[0], sqrtl(static_cast<long double>(p[1])), sqrtl(b2)};
+  const extended b2 = p[2] < 1e-12 ? 0.0L : p[2];
+  return {p[0], sqrtl(static_cast<extended>(p[1])), sqrtl(b2)};
 }
 
 struct Kandidat {
   Koeffizienten k;
   std::vector<Extremum> extrema;
-  long double db;
+  extended db;
 };
 
 // The continuous band's error of k; nothing for coefficients that are not finite or put a pole
 // into the band (order and fmax are checked before).
-std::optional<Kandidat> Bewerten(int ordnung, long double fmax, const Koeffizienten& k) {
+std::optional<Kandidat> Bewerten(int ordnung, extended fmax, const Koeffizienten& k) {
   try {
     std::vector<Extremum> extrema = FehlerExtrema(ordnung, fmax, k);
-    const long double db = FehlerDb(extrema);
+    const extended db = FehlerDb(extrema);
     return Kandidat{k, std::move(extrema), db};
   } catch (const GleitkommaFehler&) {
     return std::nullopt;
@@ -193,19 +194,19 @@ void Behalten(std::optional<Kandidat>& bester, std::optional<Kandidat> k) {
 
 }  // namespace
 
-MinimaxErgebnis MinimaxOptimum(int ordnung, long double fmax, std::span<const Koeffizienten> zusatzstarts) {
+MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax, std::span<const Koeffizienten> zusatzstarts) {
   return MinimaxOptimum(ordnung, fmax, zusatzstarts, MinimaxSchranken{});
 }
 
-MinimaxErgebnis MinimaxOptimum(int ordnung, long double fmax, std::span<const Koeffizienten> zusatzstarts,
+MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax, std::span<const Koeffizienten> zusatzstarts,
                                const MinimaxSchranken& schranken) {
   MinimaxAufgabePruefen(ordnung, fmax);
   MinimaxSchrankenPruefen(schranken);
   std::vector<Koeffizienten> starts;
   if (ordnung == 1) {
-    starts = {{1.0L, 1.0L, 0.3L}, {1.0L, 2.0L, 0.5L}, {1.0L, 3.0L, 1.5L}, {1.0L, 1.5L, 0.0L}};
+    starts = {start1, {1.0L, 2.0L, 0.5L}, {1.0L, 3.0L, 1.5L}, {1.0L, 1.5L, 0.0L}};
   } else {
-    starts = {{1.0L, 1.0L, 2.0L}, {1.0L, 0.5L, 1.0L}, {1.0L, 1.5L, 3.0L}, {1.0L, 0.2L, 2.5L}};
+    starts = {start2, {1.0L, 0.5L, 1.0L}, {1.0L, 1.5L, 3.0L}, {1.0L, 0.2L, 2.5L}};
   }
   starts.insert(starts.end(), zusatzstarts.begin(), zusatzstarts.end());
 

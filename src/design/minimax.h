@@ -7,22 +7,21 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <vector>
+
+#include "zahl/koeffizienten.h"
 
 namespace holdeq {
 
-struct Koeffizienten {
-  long double K, a, b;
-};
-
 // A local extreme of the error curve: its frequency f/f_s and the signed error e(f) there.
 struct Extremum {
-  long double f, fehler;
+  extended f, fehler;
 };
 
 struct MinimaxErgebnis {
   Koeffizienten k;                // in the form of Realisierbar: a, b >= 0
-  long double db;                 // 20·log10(1 + max |e|) over 0 <= f <= fmax, from `extrema`
+  extended db;                    // 20·log10(1 + max |e|) over 0 <= f <= fmax, from `extrema`
   std::vector<Extremum> extrema;  // FehlerExtrema of k
   std::uint64_t auswertungen;     // optimiser calls, each evaluating e at every constraint frequency
 };
@@ -30,26 +29,37 @@ struct MinimaxErgebnis {
 // The band edges accepted: the window's 0.1 … 0.5 with room to spare. Above 0.5 the band nears
 // the first zero of Si at 1; below 0.05 the optimum's error falls under 1e-8, where the
 // rounding of the optimiser's double-precision model keeps it from equioscillating.
-inline constexpr long double minimax_fmax_min = 0.05L;
-inline constexpr long double minimax_fmax_max = 0.5L;
+inline constexpr extended minimax_fmax_min = 0.05L;
+inline constexpr extended minimax_fmax_max = 0.5L;
 
-// Raises std::invalid_argument for an order other than 1 or 2 or an fmax outside
+// A task the optimiser refuses, by its reason; the program puts it into words.
+class MinimaxAufgabeFehler : public std::invalid_argument {
+ public:
+  enum class Grund { ordnung, bandgrenze, koeffizienten, schranken };
+  explicit MinimaxAufgabeFehler(Grund grund);
+  Grund Ursache() const { return grund_; }
+
+ private:
+  Grund grund_;
+};
+
+// Raises MinimaxAufgabeFehler for an order other than 1 or 2 or an fmax outside
 // [minimax_fmax_min, minimax_fmax_max] (NaN included).
-void MinimaxAufgabePruefen(int ordnung, long double fmax);
+void MinimaxAufgabePruefen(int ordnung, extended fmax);
 
-// The extremes of e over 0 <= f <= fmax in rising f, in long double: both band ends, and every
+// The extremes of e over 0 <= f <= fmax in rising f, in extended: both band ends, and every
 // interior local maximum and minimum (found on a grid of 2000 steps, then located by a golden-
 // section search: the error to its rounding, the frequency to about 1e-9).
 // Raises std::invalid_argument as MinimaxAufgabePruefen does and for a non-finite coefficient,
 // and GleitkommaFehler where e is not finite (a pole on a frequency it evaluates).
-std::vector<Extremum> FehlerExtrema(int ordnung, long double fmax, const Koeffizienten& k);
+std::vector<Extremum> FehlerExtrema(int ordnung, extended fmax, const Koeffizienten& k);
 
 // 20·log10(1 + the largest |fehler|): the window's readout formula over the given extremes.
-long double FehlerDb(std::span<const Extremum> extrema);
+extended FehlerDb(std::span<const Extremum> extrema);
 
 // How many extremes, taken in rising f, can alternate in sign while each reaches at least
 // (1 − toleranz) times the largest |fehler| (0 when that is 0 or the list is empty).
-int Alternanzen(std::span<const Extremum> extrema, long double toleranz);
+int Alternanzen(std::span<const Extremum> extrema, extended toleranz);
 
 // The same magnitude with stable, minimum-phase signs: order 1 K, |a|, |b|; order 2 with b < 0
 // K, √(a² + 4·|b|), |b| (since (1 + |b|·x²)² + (x·a)² = (1 − |b|·x²)² + x²·(a² + 4·|b|)),
@@ -62,16 +72,24 @@ Koeffizienten Realisierbar(int ordnung, const Koeffizienten& k);
 // form of Realisierbar). A start that is not finite or has a pole in the band is skipped.
 // Order 1 ends on b = 0 at every band edge 0.1 … 0.5 (its optimum would want b² < 0): the lead
 // K·(1 + a·s). Raises std::invalid_argument as MinimaxAufgabePruefen does.
-MinimaxErgebnis MinimaxOptimum(int ordnung, long double fmax, std::span<const Koeffizienten> zusatzstarts);
+MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax, std::span<const Koeffizienten> zusatzstarts);
+
+// The optimum as the program shows it, a function of (ordnung, fmax) alone: started from the fixed
+// starts above and the pattern search's design of the order and band edge on the band step
+// minimax_start_df (where that grid reaches fmax), which leads it into the best valley where the
+// fixed starts fall a little short (order 2 at 0.1).
+inline constexpr extended minimax_start_df = 0.0005L;  // the window's band step at its start range
+MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax);
 
 // What a design may not do: K held at a value; for order 1, |a| at most `a_durch_b_max` times |b|
 // (the lead stage's gain above the band, |a|/|b|, bounded).
 struct MinimaxSchranken {
-  std::optional<long double> K;
-  std::optional<long double> a_durch_b_max;  // > 1
+  std::optional<extended> K;
+  std::optional<extended> a_durch_b_max;  // > 1
 };
 
-// Raises std::invalid_argument for a K <= 0, an a_durch_b_max <= 1 or a bound that is not finite.
+// Raises MinimaxAufgabeFehler (schranken) for a K <= 0, an a_durch_b_max <= 1 or a bound that is
+// not finite.
 void MinimaxSchrankenPruefen(const MinimaxSchranken& schranken);
 
 // The given design within the bounds: K set to its value, order 1's |b| raised to |a|/a_durch_b_max
@@ -80,8 +98,12 @@ Koeffizienten Eingeschraenkt(int ordnung, const Koeffizienten& k, const MinimaxS
 
 // The minimax optimum under the bounds, as MinimaxOptimum: from the starts, each brought within
 // the bounds (Eingeschraenkt), never worse than the best of them; the result within the bounds.
-// Raises std::invalid_argument as MinimaxAufgabePruefen and MinimaxSchrankenPruefen do.
-MinimaxErgebnis MinimaxOptimum(int ordnung, long double fmax, std::span<const Koeffizienten> zusatzstarts,
+// Raises MinimaxAufgabeFehler as MinimaxAufgabePruefen and MinimaxSchrankenPruefen do.
+MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax, std::span<const Koeffizienten> zusatzstarts,
                                const MinimaxSchranken& schranken);
+
+// The program's optimum under the bounds, a function of (ordnung, fmax, schranken) alone, started
+// as MinimaxOptimum(ordnung, fmax) is.
+MinimaxErgebnis MinimaxOptimumUnter(int ordnung, extended fmax, const MinimaxSchranken& schranken);
 
 }  // namespace holdeq

@@ -1,4 +1,4 @@
-// The check of a design that does not trust the optimiser: the error curve in long double,
+// The check of a design that does not trust the optimiser: the error curve in extended,
 // its extremes over the band, and how many of them alternate at the largest error.
 #include <algorithm>
 #include <cmath>
@@ -6,32 +6,33 @@
 
 #include "design/gleitkomma.h"
 #include "design/minimax.h"
+#include "design/models.h"
+#include "zahl/dezibel.h"
 
 namespace holdeq {
 namespace {
 
 constexpr int raster_schritte = 2000;
-constexpr long double pi_l = 3.14159265358979323846264338327950288L;
 
-long double Fehler(int ordnung, const Koeffizienten& k, long double x) {
-  const long double u = pi_l * x;
-  const long double si = x == 0.0L ? 1.0L : sinl(u) / u;
-  long double g;
+extended Fehler(int ordnung, const Koeffizienten& k, extended x) {
+  const extended u = pi_extended * x;
+  const extended si = x == 0.0L ? 1.0L : sinl(u) / u;
+  extended g;
   if (ordnung == 1) {
-    const long double xa = x * k.a, xb = x * k.b;
+    const extended xa = x * k.a, xb = x * k.b;
     g = k.K * sqrtl((1.0L + xa * xa) / (1.0L + xb * xb));
   } else {
-    const long double r = 1.0L - x * x * k.b, xa = x * k.a;
+    const extended r = 1.0L - x * x * k.b, xa = x * k.a;
     g = GkDurch(k.K, sqrtl(r * r + xa * xa));
   }
   return GkErgebnis(si * g - 1.0L);
 }
 
 // Golden-section search for the largest richtung·e on [l, r] (e unimodal there).
-Extremum Lokalisieren(int ordnung, const Koeffizienten& k, long double l, long double r, long double richtung) {
-  const long double g = 0.61803398874989484820458683436563812L;
-  long double x1 = r - g * (r - l), x2 = l + g * (r - l);
-  long double e1 = richtung * Fehler(ordnung, k, x1), e2 = richtung * Fehler(ordnung, k, x2);
+Extremum Lokalisieren(int ordnung, const Koeffizienten& k, extended l, extended r, extended richtung) {
+  const extended g = 0.61803398874989484820458683436563812L;
+  extended x1 = r - g * (r - l), x2 = l + g * (r - l);
+  extended e1 = richtung * Fehler(ordnung, k, x1), e2 = richtung * Fehler(ordnung, k, x2);
   // 70 steps shrink the bracket (two grid steps) by 0.618^70 ≈ 2e-15: far below what moves e.
   for (int i = 0; i < 70 && x1 < x2; ++i) {
     if (e1 >= e2) {
@@ -53,21 +54,28 @@ Extremum Lokalisieren(int ordnung, const Koeffizienten& k, long double l, long d
 
 }  // namespace
 
-void MinimaxAufgabePruefen(int ordnung, long double fmax) {
-  if (ordnung != 1 && ordnung != 2) throw std::invalid_argument("Ordnung muss 1 oder 2 sein");
+MinimaxAufgabeFehler::MinimaxAufgabeFehler(Grund grund)
+    : std::invalid_argument(grund == Grund::ordnung         ? "order must be 1 or 2"
+                            : grund == Grund::bandgrenze   ? "fmax must lie between 0.05 and 0.5"
+                            : grund == Grund::koeffizienten ? "coefficients must be finite"
+                                                            : "bounds must be finite, K > 0 and a/b > 1"),
+      grund_(grund) {}
+
+void MinimaxAufgabePruefen(int ordnung, extended fmax) {
+  if (ordnung != 1 && ordnung != 2) throw MinimaxAufgabeFehler(MinimaxAufgabeFehler::Grund::ordnung);
   if (!(fmax >= minimax_fmax_min && fmax <= minimax_fmax_max)) {
-    throw std::invalid_argument("fmax muss zwischen 0.05 und 0.5 liegen");
+    throw MinimaxAufgabeFehler(MinimaxAufgabeFehler::Grund::bandgrenze);
   }
 }
 
-std::vector<Extremum> FehlerExtrema(int ordnung, long double fmax, const Koeffizienten& k) {
+std::vector<Extremum> FehlerExtrema(int ordnung, extended fmax, const Koeffizienten& k) {
   MinimaxAufgabePruefen(ordnung, fmax);
   if (!std::isfinite(k.K) || !std::isfinite(k.a) || !std::isfinite(k.b)) {
-    throw std::invalid_argument("Koeffizienten muessen endlich sein");
+    throw MinimaxAufgabeFehler(MinimaxAufgabeFehler::Grund::koeffizienten);
   }
-  std::vector<long double> f(raster_schritte + 1), e(raster_schritte + 1);
+  std::vector<extended> f(raster_schritte + 1), e(raster_schritte + 1);
   for (int i = 0; i <= raster_schritte; ++i) {
-    f[i] = i == raster_schritte ? fmax : fmax * static_cast<long double>(i) / raster_schritte;
+    f[i] = i == raster_schritte ? fmax : fmax * static_cast<extended>(i) / raster_schritte;
     e[i] = Fehler(ordnung, k, f[i]);
   }
   std::vector<Extremum> extrema{{0.0L, e[0]}};
@@ -82,14 +90,14 @@ std::vector<Extremum> FehlerExtrema(int ordnung, long double fmax, const Koeffiz
   return extrema;
 }
 
-long double FehlerDb(std::span<const Extremum> extrema) {
-  long double m = 0.0L;
+extended FehlerDb(std::span<const Extremum> extrema) {
+  extended m = 0.0L;
   for (const Extremum& x : extrema) m = std::max(m, fabsl(x.fehler));
-  return 20.0L * log10l(1.0L + m);
+  return BetragsfehlerDb(m);
 }
 
-int Alternanzen(std::span<const Extremum> extrema, long double toleranz) {
-  long double m = 0.0L;
+int Alternanzen(std::span<const Extremum> extrema, extended toleranz) {
+  extended m = 0.0L;
   for (const Extremum& x : extrema) m = std::max(m, fabsl(x.fehler));
   if (m == 0.0L) return 0;
   // Among the extremes that reach the level, the longest alternating choice takes one of each

@@ -1,7 +1,6 @@
 // The forms of a design the minimax optimiser works in: the stable, minimum-phase signs, and a
 // design brought within its bounds.
 #include <cmath>
-#include <stdexcept>
 
 #include "design/minimax.h"
 
@@ -20,12 +19,10 @@ Koeffizienten Eingeschraenkt(int ordnung, const Koeffizienten& k, const MinimaxS
 }
 
 void MinimaxSchrankenPruefen(const MinimaxSchranken& schranken) {
-  if (schranken.K && !(*schranken.K > 0.0L && std::isfinite(*schranken.K))) {
-    throw std::invalid_argument("K muss positiv und endlich sein");
-  }
-  if (schranken.a_durch_b_max && !(*schranken.a_durch_b_max > 1.0L && std::isfinite(*schranken.a_durch_b_max))) {
-    throw std::invalid_argument("a/b muss größer als 1 und endlich sein");
-  }
+  const bool k_falsch = schranken.K && !(*schranken.K > 0.0L && std::isfinite(*schranken.K));
+  const bool q_falsch =
+      schranken.a_durch_b_max && !(*schranken.a_durch_b_max > 1.0L && std::isfinite(*schranken.a_durch_b_max));
+  if (k_falsch || q_falsch) throw MinimaxAufgabeFehler(MinimaxAufgabeFehler::Grund::schranken);
 }
 
 }  // namespace holdeq

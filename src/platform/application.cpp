@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/forms.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -20,6 +21,7 @@ TApplication::~TApplication() { Finish(); }
 void TApplication::Initialize(TBackendKind kind) {
   Finish();
   errors_.clear();
+  SaveFolder.clear();
   backend_ = kind == TBackendKind::Fltk ? MakeFltkBackend() : MakeHeadlessBackend();
   kind_ = kind;
   backend_->ScreenSize(Screen->Width, Screen->Height);
@@ -34,7 +36,7 @@ void TApplication::Adopt(TForm* f) {
     } catch (const std::exception& e) {
       ShowException(e);
     } catch (...) {
-      ShowException(std::runtime_error("Unbekannter Fehler"));
+      ShowException(std::runtime_error(_("Unbekannter Fehler")));
     }
   }
   Backend().Update(*f);
@@ -49,8 +51,9 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(const std::exception& e) {
-  errors_.emplace_back(e.what());
-  Backend().ShowError(e.what());
+  const std::string text = Fehlertext ? Fehlertext(e) : std::string(e.what());
+  errors_.push_back(text);
+  Backend().ShowError(text);
 }
 
 void TApplication::Finish() {

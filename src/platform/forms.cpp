@@ -1,3 +1,4 @@
+#include "text/text.h"
 #include "platform/forms.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void TControl::Ausloesen(const TNotifyEvent& handler) {
   } catch (const std::exception& e) {
     Application->ShowException(e);
   } catch (...) {
-    Application->ShowException(std::runtime_error("Unbekannter Fehler"));
+    Application->ShowException(std::runtime_error(_("Unbekannter Fehler")));
   }
 }
 
@@ -162,6 +163,10 @@ TForm::~TForm() {
     delete c;
   }
   delete Canvas;
+}
+
+void TForm::UserEscape() {
+  if (this != Application->MainForm()) Close();
 }
 
 void TForm::Show() {

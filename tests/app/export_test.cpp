@@ -57,8 +57,8 @@ TEST(Kurven, EachRowIsTheChartsSampleAndInBandIsTheBandTest) {
     Form1->CB_fo->UserSelect(k);
     for (int b = 0; b < 9; ++b) {
       Form1->CB_fmax->UserSelect(b);
-      SCOPED_TRACE("fo " + std::to_string(static_cast<double>(fo)) + ", fmax " + std::to_string(static_cast<double>(fmax)));
-      const std::string csv = KurvenCsv();
+      SCOPED_TRACE("fo " + std::to_string(static_cast<double>(Z().fo)) + ", fmax " + std::to_string(static_cast<double>(Z().fmax)));
+      const std::string csv = KurvenCsv(Z());
       ASSERT_EQ(csv.find('\r'), std::string::npos);
       const std::vector<std::string> z = Zeilen(csv);
       ASSERT_EQ(z.size(), 1002u);
@@ -68,10 +68,10 @@ TEST(Kurven, EachRowIsTheChartsSampleAndInBandIsTheBandTest) {
       for (int i = 0; i <= 1000; ++i) {
         const std::vector<std::string> f = Felder(z[static_cast<std::size_t>(i) + 1]);
         ASSERT_EQ(f.size(), 5u) << z[static_cast<std::size_t>(i) + 1];
-        const extended g = g_entz[i] * g_sh[i];
-        EXPECT_EQ(std::strtod(f[0].c_str(), nullptr), static_cast<double>(static_cast<extended>(i) * fo / 1000.0L)) << i;
-        EXPECT_EQ(std::strtod(f[1].c_str(), nullptr), static_cast<double>(g_sh[i])) << i;
-        EXPECT_EQ(std::strtod(f[2].c_str(), nullptr), static_cast<double>(g_entz[i])) << i;
+        const extended g = Z().g_entz[i] * Z().g_sh[i];
+        EXPECT_EQ(std::strtod(f[0].c_str(), nullptr), static_cast<double>(static_cast<extended>(i) * Z().fo / 1000.0L)) << i;
+        EXPECT_EQ(std::strtod(f[1].c_str(), nullptr), static_cast<double>(Z().g_sh[i])) << i;
+        EXPECT_EQ(std::strtod(f[2].c_str(), nullptr), static_cast<double>(Z().g_entz[i])) << i;
         EXPECT_EQ(std::strtod(f[3].c_str(), nullptr), static_cast<double>(g)) << i;
         ASSERT_TRUE(f[4] == "1" || f[4] == "0") << f[4];
         if (f[4] == "1") {
@@ -80,8 +80,8 @@ TEST(Kurven, EachRowIsTheChartsSampleAndInBandIsTheBandTest) {
           groessterFehler = std::max(groessterFehler, std::fabs(g - 1.0L));
         }
       }
-      EXPECT_EQ(imBand, std::min(1000, static_cast<int>(std::lround(static_cast<double>(1000 * fmax / fo)))) + 1);
-      EXPECT_EQ(groessterFehler, maxfehler);
+      EXPECT_EQ(imBand, std::min(1000, static_cast<int>(std::lround(static_cast<double>(1000 * Z().fmax / Z().fo)))) + 1);
+      EXPECT_EQ(groessterFehler, Z().maxfehler);
     }
   }
 }
@@ -92,12 +92,12 @@ TEST(Kurven, NumbersKeepThePointInAGermanLocale) {
   if (dir.empty()) GTEST_SKIP() << "keine deutsche Locale erzeugbar";
   ProgrammLauf lauf(1920, 1080, false);
   Form1->RG_Ordnung->UserSelect(1);
-  const std::string csv = KurvenCsv(), json = JsonText(EntwurfJson()), zeile = Koeffizientenzeile();
+  const std::string csv = KurvenCsv(Z()), json = JsonText(EntwurfJson(Z())), zeile = Koeffizientenzeile(Z());
   setenv("LOCPATH", dir.c_str(), 1);
   ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
   char probe[8];
   std::snprintf(probe, sizeof probe, "%.1f", 0.5);
-  const std::string deutsch[] = {KurvenCsv(), JsonText(EntwurfJson()), Koeffizientenzeile()};
+  const std::string deutsch[] = {KurvenCsv(Z()), JsonText(EntwurfJson(Z())), Koeffizientenzeile(Z())};
   std::setlocale(LC_ALL, "C");
   unsetenv("LOCPATH");
   EXPECT_STREQ(probe, "0,5");  // the locale was in force
@@ -163,8 +163,8 @@ TEST_F(Entwurfsdatei, MatchesTheReport) {
             static_cast<double>(FehlerMitEntzerrer(std::strtold(bericht["maxfehler"].c_str(), nullptr))));
 }
 
-// "optimum": the optimiser's result for the final order and band edge, started from the window's
-// design, with its extremes in rising f from one band end to the other.
+// "optimum": the optimiser's result for the final order and band edge, with its extremes in rising
+// f from one band end to the other.
 TEST_F(Entwurfsdatei, CarriesTheOptimumOfTheFinalOrderAndBandEdge) {
   for (const char* band : {"select:CB_fmax:1", "select:CB_fmax:4"})
     for (const char* ordnung : {"select:RG_Ordnung:0", "select:RG_Ordnung:1"}) {
@@ -175,8 +175,7 @@ TEST_F(Entwurfsdatei, CarriesTheOptimumOfTheFinalOrderAndBandEdge) {
       const auto wert = [&](const char* name) { return std::strtold(bericht.at(name).c_str(), nullptr); };
       const int n = std::stoi(bericht.at("ordnung"));
       const long double fmax = wert("fmax");
-      const Koeffizienten start{wert("koeff[1]"), wert("koeff[2]"), wert("koeff[3]")};
-      const MinimaxErgebnis soll = MinimaxOptimum(n, fmax, std::span<const Koeffizienten>(&start, 1));
+      const MinimaxErgebnis soll = MinimaxOptimum(n, fmax);
 
       const auto j = nlohmann::ordered_json::parse(test::Lesen(dir / "entwurf.json"))["optimum"];
       std::vector<std::string> schluessel;
@@ -206,19 +205,40 @@ TEST_F(Entwurfsdatei, CarriesTheOptimumOfTheFinalOrderAndBandEdge) {
     }
 }
 
-struct Zustand {
+// The optimum is a function of order and band edge alone: whatever came before (another frequency
+// range, so another band step for the window's design; other orders and band edges first), the
+// same final order and band edge give the same bytes.
+TEST_F(Entwurfsdatei, TheOptimumDoesNotDependOnWhatCameBefore) {
+  const std::vector<std::vector<std::string>> vorgeschichten = {
+      {}, {"select:CB_fo:0"}, {"select:CB_fo:2", "select:CB_fmax:8"}, {"select:RG_Ordnung:1", "select:CB_fmax:3", "select:RG_Ordnung:0"}};
+  for (const char* ordnung : {"select:RG_Ordnung:0", "select:RG_Ordnung:1"}) {
+    std::string erstes;
+    for (const auto& vorher : vorgeschichten) {
+      std::vector<std::string> argumente{"--headless"};
+      argumente.insert(argumente.end(), vorher.begin(), vorher.end());
+      argumente.insert(argumente.end(), {"select:CB_fmax:1", ordnung, "--json", "entwurf.json"});
+      const auto r = Starten(argumente);
+      ASSERT_EQ(r.status, 0) << r.fehler;
+      const std::string optimum = nlohmann::ordered_json::parse(test::Lesen(dir / "entwurf.json"))["optimum"].dump();
+      if (erstes.empty()) erstes = optimum;
+      EXPECT_EQ(optimum, erstes) << ordnung << " after " << vorher.size() << " actions";
+    }
+  }
+}
+
+struct Bildzustand {
   const char* name;
   std::vector<std::string> aktionen;
   TColor fenster;  // the window colour of its scheme
 };
 
-class SvgBild : public test::ProgrammStart, public ::testing::WithParamInterface<Zustand> {};
+class SvgBild : public test::ProgrammStart, public ::testing::WithParamInterface<Bildzustand> {};
 
 // Well-formed, and rendered at the client size it looks like the PNG of the same state: at most
 // 1 % of all pixels more than 96 apart in some channel, at least 80 % of the PNG's pixels that are
 // not window colour within 96 in every channel.
 TEST_P(SvgBild, RendersLikeThePng) {
-  const Zustand& z = GetParam();
+  const Bildzustand& z = GetParam();
   std::vector<std::string> argumente{"--headless"};
   argumente.insert(argumente.end(), z.aktionen.begin(), z.aktionen.end());
   argumente.insert(argumente.end(), {"--png", "bild.png", "--svg", "bild.svg"});
@@ -241,12 +261,12 @@ TEST_P(SvgBild, RendersLikeThePng) {
 
 INSTANTIATE_TEST_SUITE_P(
     Zustaende, SvgBild,
-    ::testing::Values(Zustand{"dunkel", {}, 0x000000}, Zustand{"hell", {"click:B_invertieren"}, 0xFFFFFF},
-                      Zustand{"eng_dunkel", {"select:RG_Ordnung:1", "select:cb_max:8", "select:cb_min:0"}, 0x000000},
-                      Zustand{"eng_hell",
+    ::testing::Values(Bildzustand{"dunkel", {}, 0x000000}, Bildzustand{"hell", {"click:B_invertieren"}, 0xFFFFFF},
+                      Bildzustand{"eng_dunkel", {"select:RG_Ordnung:1", "select:cb_max:8", "select:cb_min:0"}, 0x000000},
+                      Bildzustand{"eng_hell",
                               {"select:CB_fmax:4", "select:cb_max:8", "select:cb_min:0", "click:B_invertieren"},
                               0xFFFFFF}),
-    [](const ::testing::TestParamInfo<Zustand>& i) { return std::string(i.param.name); });
+    [](const ::testing::TestParamInfo<Bildzustand>& i) { return std::string(i.param.name); });
 
 using Exportdateien = test::ProgrammStart;
 

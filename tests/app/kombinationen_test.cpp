@@ -35,13 +35,13 @@ TEST_P(Kombinationen, EveryCombinationRedrawsWithoutError) {
           ASSERT_TRUE(Application->Errors().empty())
               << "CB_fmax " << f << ", RG_Ordnung " << o << ", cb_max " << oben << ", cb_min " << unten << ": "
               << Application->Errors()[0];
-          ASSERT_TRUE(std::isfinite(maxfehler) && maxfehler >= 0.0L);
+          ASSERT_TRUE(std::isfinite(Z().maxfehler) && Z().maxfehler >= 0.0L);
         }
       }
     }
   }
   EXPECT_EQ(kombinationen, 9 * 2 * 9 * 8);
-  EXPECT_EQ(invertiert, b.hell);
+  EXPECT_EQ(Z().invertiert, b.hell);
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleWerte, Kombinationen,

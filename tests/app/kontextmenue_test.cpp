@@ -87,8 +87,8 @@ TEST_F(Kontextmenue, EachItemWritesItsFile) {
   const std::string png = EncodePng(kClientWidth, kClientHeight, bild);
   EXPECT_EQ(test::Lesen(dir / "bild"), png);
   EXPECT_EQ(test::Lesen(dir / "BILD.PNG"), png);
-  EXPECT_EQ(test::Lesen(dir / "kurven.csv"), KurvenCsv());
-  EXPECT_EQ(test::Lesen(dir / "entwurf.json"), JsonText(EntwurfJson()));
+  EXPECT_EQ(test::Lesen(dir / "kurven.csv"), KurvenCsv(Z()));
+  EXPECT_EQ(test::Lesen(dir / "entwurf.json"), JsonText(EntwurfJson(Z())));
   EXPECT_EQ(lauf.Anzahl(), spur);
   EXPECT_EQ(Form1->ClientImage(), bild);
 }
@@ -119,7 +119,7 @@ TEST_F(Kontextmenue, AFailedWriteShowsTheReasonAndTheWindowGoesOn) {
   EXPECT_EQ(test::Lesen(dir / "kurven.csv"), "alte Kurven\n");
   EXPECT_EQ(test::NamenIn(dir), std::vector<std::string>{"kurven.csv"});
   Form1->RG_Ordnung->UserSelect(1);  // the window goes on
-  EXPECT_EQ(ordnung, 2);
+  EXPECT_EQ(Z().ordnung, 2);
   Waehlen(2, "entwurf.json");
   EXPECT_TRUE(fs::exists(dir / "entwurf.json"));
 }
@@ -137,7 +137,7 @@ TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheWindowSchaltung) {
   EXPECT_EQ(mit["circuit"]["topology"], "mfb");
   nlohmann::ordered_json ohne = mit;
   ohne.erase("circuit");
-  EXPECT_EQ(JsonText(ohne), JsonText(EntwurfJson()));
+  EXPECT_EQ(JsonText(ohne), JsonText(EntwurfJson(Z())));
   // The circuit of the design chosen there.
   w.CB_entwurf->UserSelect(1);
   Waehlen(2, "optimum.json");
@@ -156,7 +156,7 @@ TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheWindowSchaltung) {
   EXPECT_FALSE(nlohmann::ordered_json::parse(test::Lesen(dir / "falsch.json")).contains("circuit"));
   w.Close();
   Waehlen(2, "zu.json");
-  EXPECT_EQ(test::Lesen(dir / "zu.json"), JsonText(EntwurfJson()));
+  EXPECT_EQ(test::Lesen(dir / "zu.json"), JsonText(EntwurfJson(Z())));
 }
 
 // The clipboard line: the three coefficients as %.21Lg, after every change of the design.
@@ -165,11 +165,11 @@ TEST_F(Kontextmenue, CopiesTheCoefficientsAsOneLine) {
     Form1->RG_Ordnung->UserSelect(ordnungsIndex);
     EXPECT_TRUE(Form1->UserShortCut("Ctrl+Shift+C"));
     char soll[256];
-    std::snprintf(soll, sizeof soll, "K = %.21Lg; a = %.21Lg; b = %.21Lg", koeff[1], koeff[2], koeff[3]);
+    std::snprintf(soll, sizeof soll, "K = %.21Lg; a = %.21Lg; b = %.21Lg", Z().koeff[1], Z().koeff[2], Z().koeff[3]);
     EXPECT_EQ(Clipboard->AsText(), soll);
   }
   Form1->UserPopupMenu(3);
-  EXPECT_EQ(Clipboard->AsText(), Koeffizientenzeile());
+  EXPECT_EQ(Clipboard->AsText(), Koeffizientenzeile(Z()));
 }
 
 }  // namespace

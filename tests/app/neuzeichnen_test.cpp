@@ -77,18 +77,18 @@ TEST(Neuzeichnen, EachDesignUsesTheStepThePreviousRedrawLeft) {
   ASSERT_NE(halb.koeff, viertel.koeff);
 
   ProgrammLauf lauf;  // the first redraw designs with the initial 0.005
-  EXPECT_EQ(koeff, grob.koeff);
-  EXPECT_EQ(restwert, grob.restwert);
-  EXPECT_EQ(df, 0.5L / 1000.0L);
+  EXPECT_EQ(Z().koeff, grob.koeff);
+  EXPECT_EQ(Z().restwert, grob.restwert);
+  EXPECT_EQ(Z().df, 0.5L / 1000.0L);
 
   Form1->CB_fo->UserSelect(2);  // still designs with the step of fo 0.5
-  EXPECT_EQ(koeff, halb.koeff);
-  EXPECT_EQ(restwert, halb.restwert);
-  EXPECT_EQ(df, 0.25L / 1000.0L);
+  EXPECT_EQ(Z().koeff, halb.koeff);
+  EXPECT_EQ(Z().restwert, halb.restwert);
+  EXPECT_EQ(Z().df, 0.25L / 1000.0L);
 
   Form1->B_invertieren->UserClick();  // only the scheme changes, yet the design now uses fo 0.25's step
-  EXPECT_EQ(koeff, viertel.koeff);
-  EXPECT_EQ(restwert, viertel.restwert);
+  EXPECT_EQ(Z().koeff, viertel.koeff);
+  EXPECT_EQ(Z().restwert, viertel.restwert);
 }
 
 struct Schema {
@@ -104,7 +104,7 @@ TEST_P(Schemata, EveryRoleDrawsInTheSchemesColour) {
   Form1->CB_fo->UserSelect(0);
   const TColor knopfFarbe = Form1->Button1->Color, knopfText = Form1->Button1->Font.Color;
   if (s.hell) Form1->B_invertieren->UserClick();
-  const auto z = lauf.ZeilenAb(Suchen(lauf.trace.Lines(), "REDRAW " + std::to_string(NeuzeichnenAufrufe())));
+  const auto z = lauf.ZeilenAb(Suchen(lauf.trace.Lines(), "REDRAW " + std::to_string(Z().neuzeichnungen)));
   const std::string f = ColorText(s.fenster);
   EXPECT_EQ(z[2], "REPAINT " + f);
   EXPECT_EQ(z[3], "RECT 0 0 1023 750 pen=" + f + ",solid,1 brush=" + f);

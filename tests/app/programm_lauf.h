@@ -1,5 +1,5 @@
 // Test fixture helper: one start of the program on the headless platform, with everything drawn
-// from the start recorded, and the program state put back afterwards.
+// from the start recorded; the program's state is the window's, made anew with it.
 #pragma once
 #include <string>
 #include <vector>
@@ -12,13 +12,14 @@
 
 namespace holdeq {
 
+// The state of the running program.
+inline Zustand& Z() { return Form1->zustand; }
+
 class ProgrammLauf {
  public:
   // Starts the program on a screen of the given size (FormCreate and its first redraw); without
   // `aufzeichnen` nothing is recorded (for long runs).
   explicit ProgrammLauf(int bildschirmBreite = 1920, int bildschirmHoehe = 1080, bool aufzeichnen = true) {
-    ZustandZuruecksetzen();
-    NeuzeichnenZaehlerZuruecksetzen();
     DecimalSeparator = ',';  // as a German locale would leave it; FormCreate must set '.'
     Screen->Width = bildschirmBreite;
     Screen->Height = bildschirmHoehe;
@@ -32,8 +33,6 @@ class ProgrammLauf {
     Form1->Canvas->SetTrace(nullptr);
     Application->Finish();
     Form1 = nullptr;
-    ZustandZuruecksetzen();
-    NeuzeichnenZaehlerZuruecksetzen();
   }
   ProgrammLauf(const ProgrammLauf&) = delete;
   ProgrammLauf& operator=(const ProgrammLauf&) = delete;

@@ -217,8 +217,8 @@ TEST(SchaltungFenster, TheChoiceOfDesignBuildsTheOptimumsCircuitAndBack) {
     SCOPED_TRACE(band);
     EXPECT_EQ(w.Wahl(), Entwurfswahl::optimum);
     EXPECT_NE(texte.Alle().find(w.Vergleich()), std::string::npos) << texte.Alle();
-    const MinimaxErgebnis opt = OptimumSofort(ordnung, fmax, koeff);
-    SchaltungsAufgabe soll = AufgabeJetzt(w.Eingaben());
+    const MinimaxErgebnis opt = OptimumSofort(Z().ordnung, Z().fmax);
+    SchaltungsAufgabe soll = AufgabeVon(w.Eingaben(), StandVon(Z()));
     KoeffizientenSetzen(soll, opt.k);
     EXPECT_EQ(w.Aufgabe().K, soll.K);
     EXPECT_EQ(w.Aufgabe().a, soll.a);
@@ -317,7 +317,8 @@ TEST(SchaltungFenster, TheGbwFieldGivesTheOpampAndIsCheckedLikeFs) {
 TEST(SchaltungFenster, AFailedRedrawOfTheMainWindowShowsNoCircuit) {
   ProgrammLauf lauf(1920, 1080, false);
   TFormSchaltung& w = Oeffnen();
-  EXPECT_THROW(Neuzeichnen([] { throw std::runtime_error("Entwurf kaputt"); }), std::runtime_error);
+  EXPECT_THROW(Neuzeichnen(Z(), *Form1, [](Zustand&) { throw std::runtime_error("Entwurf kaputt"); }),
+               std::runtime_error);
   EXPECT_EQ(w.Fehler(), "Entwurf kaputt");
   EXPECT_FALSE(w.Ergebnis().realisiert);
   w.B_stueckliste->UserClick();

@@ -4,10 +4,11 @@
 
 #include <stdexcept>
 
+#include "app/entwurfsstand.h"
 #include "app/entwurfswahl.h"
 #include "app/form1.h"
 #include "app/schaltung_fenster.h"
-#include "app/state.h"
+#include "programm_lauf.h"
 
 namespace holdeq::test {
 
@@ -22,19 +23,19 @@ inline TFormSchaltung& Oeffnen() {
 // bound on |a|/|b| as the optimum within it).
 inline void FolgtDemEntwurf(const TFormSchaltung& w) {
   const SchaltungsAufgabe& A = w.Aufgabe();
-  EXPECT_EQ(A.ordnung, ordnung);
+  EXPECT_EQ(A.ordnung, Z().ordnung);
   Entwurfsquelle quelle;
-  const SchaltungsAufgabe gewaehlt = AufgabeGewaehlt(w.Eingaben(), Entwurfswahl::fenster, &quelle);
+  const SchaltungsAufgabe gewaehlt = AufgabeGewaehlt(w.Eingaben(), Entwurfswahl::fenster, StandVon(Z()), &quelle);
   EXPECT_EQ(w.Quelle(), quelle);
   if (quelle == Entwurfsquelle::fenster) {
-    EXPECT_EQ(A.K, koeff[1]);
-    EXPECT_EQ(A.a, koeff[2]);
-    EXPECT_EQ(A.b, koeff[3]);
+    EXPECT_EQ(A.K, Z().koeff[1]);
+    EXPECT_EQ(A.a, Z().koeff[2]);
+    EXPECT_EQ(A.b, Z().koeff[3]);
   }
   EXPECT_EQ(A.K, gewaehlt.K);
   EXPECT_EQ(A.a, gewaehlt.a);
   EXPECT_EQ(A.b, gewaehlt.b);
-  EXPECT_EQ(A.fmax, fmax);
+  EXPECT_EQ(A.fmax, Z().fmax);
   const Schaltung soll = SchaltungEntwerfen(gewaehlt);
   ASSERT_EQ(w.Ergebnis().bauteile.size(), soll.bauteile.size());
   for (std::size_t i = 0; i < soll.bauteile.size(); ++i)

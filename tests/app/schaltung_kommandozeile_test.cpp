@@ -123,10 +123,9 @@ SchaltungsAufgabe AufgabeAusBericht(const std::string& bericht, const Schaltungs
   A.ziel_db = e.ziel_db;
   if (quelle) *quelle = Entwurfsquelle::fenster;
   if (A.ordnung == 1 && std::fabs(A.a) > 10.0L * std::fabs(A.b)) {
-    const Koeffizienten start{A.K, A.a, A.b};
     MinimaxSchranken schranken;
     schranken.a_durch_b_max = 10.0L;
-    KoeffizientenSetzen(A, MinimaxOptimum(1, A.fmax, std::span<const Koeffizienten>(&start, 1), schranken).k);
+    KoeffizientenSetzen(A, MinimaxOptimumUnter(1, A.fmax, schranken).k);
     if (quelle) *quelle = Entwurfsquelle::begrenzt;
   }
   return A;
@@ -223,8 +222,8 @@ TEST_F(SchaltungsKommandozeile, DesignFileCarriesTheCircuitWithFs) {
 }
 
 // --design optimum: the netlist and the design file's circuit are those of the minimax optimum of
-// the final order and band edge (started from the final design; for order 1 the optimum under the
-// bound |a|/|b| <= 10); --design window is the default; --design k1 where K is within 0.01 dB of 1.
+// the final order and band edge (for order 1 the optimum under the bound |a|/|b| <= 10);
+// --design window is the default; --design k1 where K is within 0.01 dB of 1.
 TEST_F(SchaltungsKommandozeile, DesignOptimumBuildsTheCircuitOfTheOptimum) {
   for (const char* ordnung : {"select:RG_Ordnung:0", "select:RG_Ordnung:1"}) {
     SCOPED_TRACE(ordnung);
@@ -240,10 +239,9 @@ TEST_F(SchaltungsKommandozeile, DesignOptimumBuildsTheCircuitOfTheOptimum) {
     ASSERT_EQ(r.status, 0) << r.fehler;
     SchaltungsAufgabe A = AufgabeAusBericht(r.aus, Eingaben(48000.0L, Reihe::E24, Topologie::sk));
     const bool erste = A.ordnung == 1;
-    const Koeffizienten start{A.K, A.a, A.b};
     MinimaxSchranken schranken;
     if (erste) schranken.a_durch_b_max = 10.0L;
-    KoeffizientenSetzen(A, MinimaxOptimum(A.ordnung, A.fmax, std::span<const Koeffizienten>(&start, 1), schranken).k);
+    KoeffizientenSetzen(A, MinimaxOptimumUnter(A.ordnung, A.fmax, schranken).k);
     const Schaltung s = SchaltungEntwerfen(A);
     const auto j = nlohmann::ordered_json::parse(Lesen(dir / "opt.json"));
     EXPECT_EQ(j["circuit"], SchaltungJson(A, s, erste ? Entwurfsquelle::begrenzt : Entwurfsquelle::optimum));

@@ -36,31 +36,29 @@ INSTANTIATE_TEST_SUITE_P(Bildschirme, Zentrieren,
 
 TEST(Start, StateAndControlsAfterStartUp) {
   ProgrammLauf lauf;
-  EXPECT_EQ(fmax, 0.5L);
-  EXPECT_EQ(fo, 0.5L);
-  EXPECT_EQ(gmax, 2.0L);
-  EXPECT_EQ(gmin, 0.0L);
-  EXPECT_EQ(ordnung, 1);
-  EXPECT_FALSE(invertiert);
-  EXPECT_EQ(df, 0.5L / 1000.0L);
+  EXPECT_EQ(Z().fmax, 0.5L);
+  EXPECT_EQ(Z().fo, 0.5L);
+  EXPECT_EQ(Z().gmax, 2.0L);
+  EXPECT_EQ(Z().gmin, 0.0L);
+  EXPECT_EQ(Z().ordnung, 1);
+  EXPECT_FALSE(Z().invertiert);
+  EXPECT_EQ(Z().df, 0.5L / 1000.0L);
   EXPECT_EQ(Form1->CB_fmax->Text(), "  0.50");
   EXPECT_EQ(Form1->RG_Ordnung->ItemIndex(), 0);
   EXPECT_EQ(Form1->cb_max->Text(), " 2.000");
   EXPECT_EQ(Form1->cb_min->Text(), " 0.000");
   EXPECT_EQ(Form1->CB_fo->ItemIndex(), 1);
   EXPECT_EQ(Form1->CB_fo->Text(), " 0.500");
-  EXPECT_EQ(x0, 70);
-  EXPECT_EQ(xb, 880);
-  EXPECT_EQ(xt, 1000);
-  EXPECT_EQ(y0, 40);
-  EXPECT_EQ(yh, 570);
-  EXPECT_EQ(yu, 610);
+  EXPECT_EQ(Z().x0, 70);
+  EXPECT_EQ(Z().xb, 880);
+  EXPECT_EQ(Z().xt, 1000);
+  EXPECT_EQ(Z().y0, 40);
+  EXPECT_EQ(Z().yh, 570);
+  EXPECT_EQ(Z().yu, 610);
   EXPECT_EQ(DecimalSeparator, '.');
   EXPECT_TRUE(Form1->Visible());
   EXPECT_TRUE(Application->Errors().empty());
-  EXPECT_EQ(NeuzeichnenAufrufe(), 1);
-  EXPECT_TRUE(zeile1.empty());
-  EXPECT_TRUE(zeile2.empty());
+  EXPECT_EQ(Z().neuzeichnungen, 1);
 }
 
 TEST(Start, TheDarkSchemeIsAppliedBeforeTheWindowIsShownAndTheFirstRedrawCompletes) {
@@ -127,7 +125,6 @@ TEST(Start, CaptionIsTitleVersionAndDateSetApartByRunsOfBlanks) {
 }
 
 TEST(Start, TheDesignedWindowBeforeFormCreate) {
-  ZustandZuruecksetzen();
   Application->Initialize(TBackendKind::Headless);
   TForm1 entwurf;  // not through CreateForm: nothing runs
   EXPECT_EQ(entwurf.Color, 0xFFFFFFu);
@@ -139,7 +136,7 @@ TEST(Start, TheDesignedWindowBeforeFormCreate) {
   EXPECT_EQ(entwurf.CB_fo->Text(), " 0.500");
   for (TComboBox* b : {entwurf.CB_fmax, entwurf.cb_max, entwurf.cb_min, entwurf.CB_fo})
     EXPECT_EQ(b->Color, 0xFFFFFFu) << b->Name;
-  EXPECT_EQ(NeuzeichnenAufrufe(), 0);
+  EXPECT_TRUE(entwurf.zustand == Zustand{});  // the state at program start
   Application->Finish();
 }
 

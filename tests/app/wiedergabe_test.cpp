@@ -21,12 +21,6 @@ class Wiedergabe : public ::testing::Test {
   void SetUp() override {
     dir = fs::path(test::PrivaterOrdner()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::create_directories(dir);
-    ZustandZuruecksetzen();
-    NeuzeichnenZaehlerZuruecksetzen();
-  }
-  void TearDown() override {
-    ZustandZuruecksetzen();
-    NeuzeichnenZaehlerZuruecksetzen();
   }
   holdeq::Wiedergabe Lesen(const std::vector<std::string>& argumente) {
     std::string fehler;
@@ -35,9 +29,9 @@ class Wiedergabe : public ::testing::Test {
     return w.value_or(holdeq::Wiedergabe{});
   }
   // Runs the replay; afterwards nothing of it may be left: no form, no start-up trace.
-  int Ausfuehren(const holdeq::Wiedergabe& w) {
+  int Ausfuehren(const holdeq::Wiedergabe& w, const std::function<void(Zustand&)>& vorher = {}) {
     int status = -1;
-    EXPECT_NO_THROW(status = WiedergabeAusfuehren(w, aus, meldungen));
+    EXPECT_NO_THROW(status = WiedergabeAusfuehren(w, aus, meldungen, vorher));
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(Application->MainForm(), nullptr);
     EXPECT_EQ(AufzeichnungBeimStart, nullptr);
@@ -53,13 +47,12 @@ class Wiedergabe : public ::testing::Test {
 // would; the exit status tells of it.
 TEST_F(Wiedergabe, AnErrorDuringTheRunGivesStatus3) {
   const auto w = Lesen({"click:B_invertieren", "--report", "--trace", Pfad("t.txt")});
-  gmin = gmax = 1.0L;  // no control offers this: an empty gain range
-  EXPECT_EQ(Ausfuehren(w), 3);
+  // No control offers this: an empty gain range.
+  EXPECT_EQ(Ausfuehren(w, [](Zustand& z) { z.gmin = z.gmax = 1.0L; }), 3);
   EXPECT_NE(aus.str().find("invertiert = true\n"), std::string::npos) << aus.str();
   EXPECT_NE(test::Lesen(Pfad("t.txt")).find("\nERROR "), std::string::npos);
   EXPECT_EQ(meldungen.str(), "");
 
-  ZustandZuruecksetzen();
   EXPECT_EQ(Ausfuehren(Lesen({"--report"})), 0);
 }
 

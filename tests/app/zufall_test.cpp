@@ -61,12 +61,12 @@ TEST(Zufall, ThousandsOfUserActionsRunWithoutError) {
     }
     ASSERT_TRUE(Application->Errors().empty()) << "action " << schritt << " (" << aktion << "): " << Application->Errors()[0];
     // Every selection agrees with its state variable.
-    ASSERT_EQ(ordnung, Form1->RG_Ordnung->ItemIndex() + 1) << "action " << schritt;
-    ASSERT_EQ(fmax, 0.5L - Form1->CB_fmax->ItemIndex() * 0.05L) << "action " << schritt;
-    ASSERT_GE(maxfehler, 0.0L);
-    ASSERT_TRUE(std::isfinite(maxfehler));
+    ASSERT_EQ(Z().ordnung, Form1->RG_Ordnung->ItemIndex() + 1) << "action " << schritt;
+    ASSERT_EQ(Z().fmax, 0.5L - Form1->CB_fmax->ItemIndex() * 0.05L) << "action " << schritt;
+    ASSERT_GE(Z().maxfehler, 0.0L);
+    ASSERT_TRUE(std::isfinite(Z().maxfehler));
   }
-  EXPECT_GT(NeuzeichnenAufrufe(), kAktionen / 2);
+  EXPECT_GT(Z().neuzeichnungen, kAktionen / 2);
   Form1->Button1->UserClick();
   EXPECT_TRUE(Form1->Closed());
 }

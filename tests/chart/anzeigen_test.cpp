@@ -26,7 +26,7 @@ TEST_F(Anzeigen, ErrorWithoutEqualizerForEachBandEdge) {
   for (int i = 0; i < 9; ++i) {
     trace.Clear();
     v.fmax = BandkanteVonIndex(i);
-    Fehleranzeigen(c, v, 0.0L);
+    Fehleranzeigen(c, v, FehlerOhneEntzerrer(v.fmax), FehlerMitEntzerrer(0.0L));
     ASSERT_EQ(trace.Lines().size(), 3u);
     EXPECT_EQ(trace.Lines()[0], std::string("TEXT 50 645 font=$00333333 brush=clear \"Maximaler Betragsfehler ohne "
                                             "Entzerrer : ") + gezeigt[i] + " dB\"")
@@ -41,7 +41,7 @@ TEST_F(Anzeigen, ErrorWithEqualizerAndTheBandLabel) {
   } faelle[] = {{0.0L, " 0.000"}, {0.0011L, " 0.010"}, {0.5L, " 3.522"}, {99999.0L, "100.000"}};
   for (const auto& f : faelle) {
     trace.Clear();
-    Fehleranzeigen(c, v, f.maxfehler);
+    Fehleranzeigen(c, v, FehlerOhneEntzerrer(v.fmax), FehlerMitEntzerrer(f.maxfehler));
     EXPECT_EQ(trace.Lines(),
               (std::vector<std::string>{
                   "TEXT 50 645 font=$00333333 brush=clear \"Maximaler Betragsfehler ohne Entzerrer :  3.922 dB\"",

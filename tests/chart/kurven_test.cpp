@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/abbildung.h"
+#include "chart/rechnung.h"
 #include "design/models.h"
 #include "stufe.h"
 
@@ -87,22 +88,29 @@ TEST_F(Abtastung, SamplesBothModelsAtI_Fo_Over1000) {
   v.fo = 0.25L;
   KoeffVektor koeff{};
   koeff[1] = 1.1L, koeff[2] = 0.7L, koeff[3] = 0.2L;
-  extended f_abt = 0.0L;
-  Abtastwerte g_sh, g_entz;
-  Abtasten(v, koeff, f_abt, g_sh, g_entz);
-  EXPECT_EQ(Bandschritt(v.fo), 0.25L / 1000.0L);
+  Kurvenwerte w;
+  Abtasten(v, koeff, w);
+  const Abtastwerte &g_sh = w.g_sh, &g_entz = w.g_entz;
+  EXPECT_EQ(w.df, 0.25L / 1000.0L);
   EXPECT_EQ(g_sh[0], 1.0L);
   EXPECT_EQ(g_entz[0], 1.1L);
   EXPECT_EQ(g_sh[1000], Si(0.25L));
   EXPECT_EQ(g_sh[333], Si(333 * 0.25L / 1000.0L));
   EXPECT_EQ(g_entz[777], BetragEntz(koeff, 777 * 0.25L / 1000.0L, 1));
-  EXPECT_EQ(f_abt, 0.25L);
+  EXPECT_EQ(w.f_abt, 0.25L);
   EXPECT_TRUE(trace.Lines().empty());
 }
 
 class Gesamt : public StufeTest {
  protected:
-  void Zeichnen() { Gesamtverstaerkung(c, v, g_sh, g_entz, df, g_ges, maxfehler); }
+  // The overall gain computed, then drawn, as a redraw does.
+  void Zeichnen() {
+    Kurvenwerte w;
+    w.g_sh = g_sh, w.g_entz = g_entz, w.df = df;
+    Gesamtrechnen(v, w);
+    g_ges = w.g_ges, maxfehler = w.maxfehler;
+    Gesamtverstaerkung(c, v, w.g_gesamt);
+  }
   Abtastwerte g_sh, g_entz;
   extended df = 0.0L, g_ges = 0.0L, maxfehler = 0.0L;
 

@@ -26,9 +26,8 @@ class Panel : public StufeTest {
     c.Font.Color = kEntz;  // as the equalizer legend leaves it
     c.Brush.Style = TBrushStyle::bsClear;
   }
-  void Zeichnen(byte ordnung = 1) { Uebertragungsfunktion(c, ordnung, koeff, zeile1, zeile2); }
+  void Zeichnen(byte ordnung = 1) { Uebertragungsfunktion(c, ordnung, koeff); }
   KoeffVektor koeff{};
-  std::string zeile1, zeile2;
 };
 
 TEST_F(Panel, OrderOneShowsKAndAWithSignsAndTheMagnitudeOfB) {

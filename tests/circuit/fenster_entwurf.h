@@ -3,7 +3,6 @@
 // one place the circuit tests touch the design engine.
 #pragma once
 #include <cmath>
-#include <span>
 
 #include "circuit/schaltung.h"
 #include "design/entwurf.h"
@@ -28,7 +27,7 @@ inline SchaltungsAufgabe FensterAufgabe(int ordnung, long double fmax) {
   if (ordnung == 1 && std::fabs(k.a) > kVerhaeltnisMax * std::fabs(k.b)) {
     MinimaxSchranken schranken;
     schranken.a_durch_b_max = kVerhaeltnisMax;
-    k = MinimaxOptimum(1, fmax, std::span<const Koeffizienten>(&k, 1), schranken).k;
+    k = MinimaxOptimumUnter(1, fmax, schranken).k;
   }
   SchaltungsAufgabe A;
   A.ordnung = ordnung;

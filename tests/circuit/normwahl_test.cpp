@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <span>
 #include <vector>
 
 #include "circuit/aufbau.h"
@@ -107,9 +106,7 @@ std::vector<Fall> Faelle() {
   A.r_pegel = 1e4L;
   f.push_back({"mfb E12 1 MHz", A, 0.0455L});
   // The minimax optimum at f_max 0.45 with E24: formerly 0.174 dB.
-  const test::Entwurf w = test::FensterEntwurf(2, 0.45L);
-  const Koeffizienten start{w.K, w.a, w.b};
-  const Koeffizienten opt = MinimaxOptimum(2, 0.45L, std::span<const Koeffizienten>(&start, 1)).k;
+  const Koeffizienten opt = MinimaxOptimum(2, 0.45L).k;
   A = test::Aufgabe(2, Topologie::sk, opt.K, opt.a, opt.b, Reihe::E24, 48000.0L, 0.45L);
   A.r_pegel = 1e4L;
   f.push_back({"sk Optimum 0.45 E24", A, 0.0079L});

@@ -78,8 +78,7 @@ TEST(Guete, UnreachableEdgeRaisesInsteadOfLooping) {
       ADD_FAILURE() << "df " << static_cast<double>(f.df) << " fmax " << static_cast<double>(f.fmax);
     } catch (const GleitkommaFehler&) {
       ADD_FAILURE() << "a floating-point fault instead of the unreachable edge";
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find("nicht erreichbar"), std::string::npos) << e.what();
+    } catch (const BandgrenzeFehler&) {
     }
   }
 }
@@ -90,14 +89,14 @@ TEST(Guete, FaultAtOneSampleRaises) {
     Guete(Vektor(1.0L, 0.0L, 16.0L), {0.5L, 0.25L}, 2);
     ADD_FAILURE() << "no fault";
   } catch (const GleitkommaFehler& e) {
-    EXPECT_STREQ(e.what(), "Gleitkomma-Division durch Null");
+    EXPECT_EQ(e.Art(), GleitkommaArt::DivisionDurchNull);
   }
   // A term whose eighth power overflows.
   try {
     Guete(Vektor(1e700L, 1.0L, 1.0L), {0.5L, 0.25L}, 1);
     ADD_FAILURE() << "no fault";
   } catch (const GleitkommaFehler& e) {
-    EXPECT_STREQ(e.what(), "Gleitkomma-Überlauf");
+    EXPECT_EQ(e.Art(), GleitkommaArt::Ueberlauf);
   }
 }
 

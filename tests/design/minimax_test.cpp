@@ -110,10 +110,10 @@ TEST_P(MinimaxTabelle, OptimumBeatsTheWindowAndEquioscillates) {
   const Fall f = GetParam();
   const long double band = Bandgrenze(f.kante);
   const Koeffizienten fenster = FensterEntwurf(f.ordnung, band);
-  const MinimaxErgebnis opt = MinimaxOptimum(f.ordnung, band, std::span<const Koeffizienten>(&fenster, 1));
+  const MinimaxErgebnis opt = MinimaxOptimum(f.ordnung, band);  // as the program computes it
   const long double fenster_db = FehlerDb(FehlerExtrema(f.ordnung, band, fenster));
 
-  // The README's figures, and never worse than the design the optimum started from.
+  // The README's figures, and never worse than the window's design (on its first band step).
   EXPECT_NEAR(fenster_db, f.fenster_db, 5e-4L * f.fenster_db);
   EXPECT_NEAR(opt.db, f.optimum_db, 5e-4L * f.optimum_db);
   EXPECT_LE(opt.db, fenster_db);

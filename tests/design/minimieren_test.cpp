@@ -181,7 +181,7 @@ TEST(Minimieren, OverflowOfTheMoveRaises) {
     Minimieren(kriterium, 1, koeff, Maske({1}), rest, 5, 1e4932L, 1e-5L);
     ADD_FAILURE() << "no fault";
   } catch (const GleitkommaFehler& e) {
-    EXPECT_STREQ(e.what(), "Gleitkomma-Überlauf");
+    EXPECT_EQ(e.Art(), GleitkommaArt::Ueberlauf);
   }
   EXPECT_EQ(koeff[1], -1.0L + 1e4932L);
   EXPECT_EQ(rest, 7.0L);

@@ -59,26 +59,26 @@ TEST(Modelle, EveryFaultRaises) {
   struct Fall {
     int ordnung;
     extended K, a, b, x;
-    const char* meldung;
+    GleitkommaArt art;
   };
   const Fall faelle[] = {
       // a = 0 and x²·b = 1: the radicand is 0.
-      {2, 1.0L, 0.0L, 16.0L, 0.25L, "Gleitkomma-Division durch Null"},
-      {2, 0.0L, 0.0L, 16.0L, 0.25L, "Ungültige Gleitkomma-Operation"},
+      {2, 1.0L, 0.0L, 16.0L, 0.25L, GleitkommaArt::DivisionDurchNull},
+      {2, 0.0L, 0.0L, 16.0L, 0.25L, GleitkommaArt::Ungueltig},
       // (x·b)² overflows although q = inf would give a finite quotient 0.
-      {1, 1.0L, 1.0L, 1e4000L, 0.5L, "Gleitkomma-Überlauf"},
-      {1, 1.0L, 1e4000L, 1.0L, 0.5L, "Gleitkomma-Überlauf"},
-      {1, 1e4900L, 1e100L, 1.0L, 0.5L, "Gleitkomma-Überlauf"},     // only the final ·K
-      {2, 1e4900L, 1e-100L, 16.0L, 0.25L, "Gleitkomma-Überlauf"},  // only the final K/√
-      {2, 1.0L, 1e3000L, 1.0L, 0.5L, "Gleitkomma-Überlauf"},
-      {1, NAN, 1.0L, 1.0L, 0.5L, "Ungültige Gleitkomma-Operation"},
+      {1, 1.0L, 1.0L, 1e4000L, 0.5L, GleitkommaArt::Ueberlauf},
+      {1, 1.0L, 1e4000L, 1.0L, 0.5L, GleitkommaArt::Ueberlauf},
+      {1, 1e4900L, 1e100L, 1.0L, 0.5L, GleitkommaArt::Ueberlauf},     // only the final ·K
+      {2, 1e4900L, 1e-100L, 16.0L, 0.25L, GleitkommaArt::Ueberlauf},  // only the final K/√
+      {2, 1.0L, 1e3000L, 1.0L, 0.5L, GleitkommaArt::Ueberlauf},
+      {1, NAN, 1.0L, 1.0L, 0.5L, GleitkommaArt::Ungueltig},
   };
   for (const Fall& f : faelle) {
     try {
       const extended w = BetragEntz(Vektor(f.K, f.a, f.b), f.x, static_cast<byte>(f.ordnung));
       ADD_FAILURE() << "no fault, result " << static_cast<double>(w);
     } catch (const GleitkommaFehler& e) {
-      EXPECT_STREQ(e.what(), f.meldung);
+      EXPECT_EQ(e.Art(), f.art);
     }
   }
   EXPECT_THROW(Si(1e4932L), GleitkommaFehler);
