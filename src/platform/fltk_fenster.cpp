@@ -57,6 +57,8 @@ void TFormWindow::Update() {
       Fl::delete_widget(w);
       it = views_.erase(it);
     } else {
+      Fl_Widget* w = it->second->Widget();
+      if (it->first->Enabled != (w->active() != 0)) it->first->Enabled ? w->activate() : w->deactivate();
       it->second->Update();
       ++it;
     }

@@ -54,6 +54,9 @@ class TControl : public TObject {
   int TabOrder = 0;
   TColor Color = 0xFFFFFF;  // background
   TFont Font;               // text colour
+  // false: drawn grey (InaktivFarbe) and deaf to the user: its User* actions do nothing, and the
+  // window neither focuses nor selects it.
+  bool Enabled = true;
   TNotifyEvent OnClick;
 
  protected:
@@ -66,6 +69,9 @@ class TControl : public TObject {
   friend class TForm;
   TForm* owner_;
 };
+
+// The text and marks of a disabled control: halfway between its text colour and its background.
+TColor InaktivFarbe(TColor text, TColor hintergrund);
 
 enum class TComboBoxStyle { csDropDownList, csDropDown };  // list only / with an edit field
 

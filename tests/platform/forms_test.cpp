@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "support/golden.h"
 #include "support/privater_ordner.h"
@@ -165,6 +167,72 @@ TEST_F(Formular, RadiogruppeMeldetNurEinenWechsel) {
   f->RG_Ordnung->UserSelect(2);
   f->RG_Ordnung->UserSelect(0);
   EXPECT_EQ(f->rgClicks, (std::vector<int>{1, 0}));
+}
+
+// A disabled control is deaf to every user action and drawn grey; enabled again, it answers.
+TEST_F(Formular, DeaktivierteSteuerelementeSindTaubUndGrau) {
+  TProbeForm* f = Make();
+  auto* e = new TEdit(f);
+  int geaendert = 0;
+  e->OnChange = [&](TObject*) { ++geaendert; };
+  int beendet = 0;
+  f->Button1->OnClick = [&](TObject*) { ++beendet; };
+  f->RG_Ordnung->SetItemIndex(0);
+  f->cb_min->SetItemIndex(0);
+  f->CB_fo->SetItemIndex(0);
+  const std::vector<std::pair<TControl*, std::function<void()>>> aktionen = {
+      {f->cb_min, [f] { f->cb_min->UserSelect(2); }},
+      {f->cb_min, [f] { f->cb_min->UserStep(1); }},
+      {f->CB_fo, [f] { f->CB_fo->UserType(" 0.2"); }},
+      {f->CB_fo, [f] { f->CB_fo->UserBackspace(); }},
+      {f->RG_Ordnung, [f] { f->RG_Ordnung->UserSelect(1); }},
+      {f->Button1, [f] { f->Button1->UserClick(); }},
+      {e, [e] { e->UserType("4"); }},
+      {e, [e] { e->UserSetText("48"); }},
+  };
+  for (TControl* c : f->Controls()) c->Enabled = false;
+  for (const auto& [c, aktion] : aktionen) aktion();
+  EXPECT_TRUE(f->foClicks.empty());
+  EXPECT_TRUE(f->minClicks.empty());
+  EXPECT_TRUE(f->rgClicks.empty());
+  EXPECT_EQ(beendet, 0);
+  EXPECT_EQ(geaendert, 0);
+  EXPECT_EQ(f->cb_min->ItemIndex(), 0);
+  EXPECT_EQ(f->CB_fo->Text(), " 1.000");
+  EXPECT_EQ(f->RG_Ordnung->ItemIndex(), 0);
+  EXPECT_EQ(e->Text(), "");
+
+  // Grey: the radio group's caption, rings and labels in the colour halfway to the background,
+  // nothing else of the picture changed.
+  for (TControl* c : f->Controls()) c->Enabled = true;
+  f->RG_Ordnung->Color = 0x000000, f->RG_Ordnung->Font.Color = 0xFFFFFF;
+  const std::vector<TColor> aktiv = f->ClientImage();
+  f->RG_Ordnung->Enabled = false;
+  const std::vector<TColor> grau = f->ClientImage();
+  const TRadioGroup& rg = *f->RG_Ordnung;
+  EXPECT_EQ(InaktivFarbe(0xFFFFFF, 0x000000), 0x7F7F7Fu);
+  EXPECT_EQ(InaktivFarbe(0x000000, 0xFFFFFF), 0x7F7F7Fu);
+  EXPECT_EQ(InaktivFarbe(0x0000FF, 0x00FF00), 0x007F7Fu);
+  long innen = 0, aussen = 0, weiss = 0, halb = 0;
+  for (int y = 0; y < kClientHeight; ++y)
+    for (int x = 0; x < kClientWidth; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * kClientWidth + x;
+      const bool drin = x >= rg.Left && x < rg.Left + rg.Width && y >= rg.Top && y < rg.Top + rg.Height;
+      (drin ? innen : aussen) += aktiv[i] != grau[i];
+      if (drin) weiss += grau[i] == 0xFFFFFF, halb += grau[i] == 0x7F7F7F && aktiv[i] == 0xFFFFFF;
+    }
+  EXPECT_GT(innen, 0);
+  EXPECT_EQ(aussen, 0);
+  EXPECT_EQ(weiss, 0);  // no mark left in the text colour
+  EXPECT_GT(halb, 40);  // the full-strength marks turned grey
+
+  f->RG_Ordnung->Enabled = true;
+  EXPECT_EQ(f->ClientImage(), aktiv);
+  for (const auto& [c, aktion] : aktionen) aktion();
+  EXPECT_EQ(f->minClicks, (std::vector<int>{2}));
+  EXPECT_EQ(f->rgClicks, (std::vector<int>{1}));
+  EXPECT_EQ(beendet, 1);
+  EXPECT_EQ(e->Text(), "48");
 }
 
 TEST_F(Formular, FehlerImHandlerWirdGemeldetUndDasProgrammLaeuftWeiter) {
