@@ -40,6 +40,11 @@ class TBackend {
   // Runs `arbeit` off the event loop and then `fertig` on the event loop's thread (headless: both
   // at once, in order). `fertig` does not run once the backend is being destroyed.
   virtual void Background(std::function<void()> arbeit, std::function<void()> fertig) = 0;
+  // Runs `wenn` once on the event loop's thread `ms` milliseconds from now (headless: when the
+  // clock is advanced past it, THeadlessBackend::Vorruecken). The number, never 0, cancels it.
+  virtual int Timer(int ms, std::function<void()> wenn) = 0;
+  // A timer not yet run is dropped; an unknown number is ignored.
+  virtual void TimerAbbrechen(int nummer) = 0;
 };
 
 std::unique_ptr<TBackend> MakeHeadlessBackend();
