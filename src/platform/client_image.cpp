@@ -123,11 +123,16 @@ void DrawControls(TCanvas& c, const std::vector<TControl*>& controls) {
 
 }  // namespace
 
+void TForm::StatusZeichnen(TCanvas& c) const {
+  if (!status_.text.empty()) Text(c, status_.x, status_.y, status_.text, status_.farbe);
+}
+
 std::vector<TColor> TForm::ClientImage() const {
   TCanvas c(*Canvas);
   c.SetTrace(nullptr);
   c.SetRecorder(nullptr);
   DrawControls(c, controls_);
+  StatusZeichnen(c);
   return c.Pixels();
 }
 
@@ -137,6 +142,7 @@ TDrawing TForm::ClientDrawing() const {
   c.SetTrace(nullptr);
   c.SetRecorder(&d);
   DrawControls(c, controls_);
+  StatusZeichnen(c);
   return d;
 }
 

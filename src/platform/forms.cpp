@@ -165,6 +165,7 @@ TForm::TForm(int clientWidth, int clientHeight)
 }
 
 TForm::~TForm() {
+  if (statusUhr_) Application->Backend().TimerAbbrechen(statusUhr_);
   Application->Backend().FormGone(*this);
   while (!controls_.empty()) {
     TControl* c = controls_.back();
@@ -189,6 +190,18 @@ void TForm::Close() {
   visible_ = false;
   closed_ = true;
   Application->Backend().Close(*this);
+}
+
+void TForm::StatusZeigen(const std::string& text, int x, int y, TColor farbe, int ms) {
+  TBackend& backend = Application->Backend();
+  if (statusUhr_) backend.TimerAbbrechen(statusUhr_);
+  status_ = {text, x, y, farbe};
+  statusUhr_ = backend.Timer(ms, [this] {
+    statusUhr_ = 0;
+    status_ = {};
+    Application->Backend().Update(*this);
+  });
+  backend.Update(*this);
 }
 
 std::vector<TColor> TForm::WindowImage() {

@@ -194,6 +194,21 @@ class TForm : public TObject {
   // Whether an item of the pop-up menu has this shortcut.
   bool HasShortCut(const std::string& taste) const;
 
+  // A short message over the client area, e.g. that something worked: `text` with its top left
+  // at (x, y) in `farbe`, in the canvas's font, for `ms` milliseconds; then the platform's timer
+  // takes it away. A new one replaces it and its time. It is no part of the canvas (neither its
+  // pixels nor its trace): the pictures of the window show it on top while it lasts.
+  struct TStatusmeldung {
+    std::string text;  // empty: none shown
+    int x = 0, y = 0;
+    TColor farbe = 0;
+  };
+  void StatusZeigen(const std::string& text, int x, int y, TColor farbe, int ms);
+  const TStatusmeldung& Statusmeldung() const { return status_; }
+  // Writes the message, if any, onto `c`, a copy of the canvas: what the window and the headless
+  // picture both show.
+  void StatusZeichnen(TCanvas& c) const;
+
   void Show();
   // Ends the message loop when this is the main form; safe to call from a handler.
   void Close();
@@ -231,6 +246,8 @@ class TForm : public TObject {
   friend class TApplication;
   std::vector<TControl*> controls_;  // owned; deleted with the form
   TDrawing drawing_;                 // what Canvas records
+  TStatusmeldung status_;
+  int statusUhr_ = 0;                // the timer that ends the message, 0 for none
   bool visible_ = false;
   bool closed_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "support/privater_ordner.h"
 #include "platform/font.h"
 #include "platform/forms.h"
+#include "platform/headless_backend.h"
 #include "platform/png.h"
 
 namespace holdeq {
@@ -233,6 +235,55 @@ TEST_F(Formular, DeaktivierteSteuerelementeSindTaubUndGrau) {
   EXPECT_EQ(f->rgClicks, (std::vector<int>{1}));
   EXPECT_EQ(beendet, 1);
   EXPECT_EQ(e->Text(), "48");
+}
+
+// A status message lies over the picture, never in the canvas, for the time given: the headless
+// clock stands still until advanced; then the picture is the one before, to the byte.
+TEST_F(Formular, StatusmeldungVergehtMitDerUhr) {
+  TProbeForm* f = Make();
+  auto& uhr = dynamic_cast<THeadlessBackend&>(Application->Backend());
+  f->Canvas->Fill(0x202020);
+  TTrace spur;
+  f->Canvas->SetTrace(&spur);
+  const std::vector<TColor> leinwand = f->Canvas->Pixels();
+  const std::vector<TColor> vorher = f->ClientImage();
+  const std::size_t zeichnungen = f->ClientDrawing().Calls().size();
+
+  f->StatusZeigen("kopiert", 100, 50, 0x00FFFF, 2000);
+  EXPECT_EQ(f->Statusmeldung().text, "kopiert");
+  const std::vector<TColor> mit = f->ClientImage();
+  const int breite = f->Canvas->TextWidth("kopiert"), hoehe = f->Canvas->TextHeight("kopiert");
+  long innen = 0, aussen = 0;
+  for (int y = 0; y < kClientHeight; ++y)
+    for (int x = 0; x < kClientWidth; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * kClientWidth + x;
+      const bool drin = x >= 100 && x < 100 + breite && y >= 50 && y < 50 + hoehe;
+      (drin ? innen : aussen) += mit[i] != vorher[i];
+    }
+  EXPECT_GT(innen, 0);
+  EXPECT_EQ(aussen, 0);
+  EXPECT_EQ(f->ClientDrawing().Calls().size(), zeichnungen + 1);  // the SVG shows it too
+  EXPECT_EQ(f->Canvas->Pixels(), leinwand);
+  EXPECT_TRUE(spur.Lines().empty());
+
+  uhr.Vorruecken(1500);
+  f->StatusZeigen("noch einmal", 100, 50, 0x00FFFF, 2000);  // starts its own time
+  uhr.Vorruecken(1999);
+  EXPECT_EQ(f->Statusmeldung().text, "noch einmal");
+  uhr.Vorruecken(1);
+  EXPECT_EQ(f->Statusmeldung().text, "");
+  EXPECT_EQ(f->ClientImage(), vorher);
+  EXPECT_EQ(f->ClientDrawing().Calls().size(), zeichnungen);
+  f->Canvas->SetTrace(nullptr);
+
+  // A form that goes while its message shows takes its timer with it.
+  struct TZweites : TForm {
+    TZweites() : TForm(200, 100) {}
+  };
+  auto z = std::make_unique<TZweites>();
+  z->StatusZeigen("weg", 0, 0, 0, 100);
+  z.reset();
+  uhr.Vorruecken(100);
 }
 
 TEST_F(Formular, FehlerImHandlerWirdGemeldetUndDasProgrammLaeuftWeiter) {
