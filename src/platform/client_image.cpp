@@ -33,24 +33,12 @@ void Text(TCanvas& c, int x, int y, const std::string& s, TColor col) {
   c.TextOut(x, y, s);
 }
 
-// Text cut to the box [x1, x2) × [y1, y2): drawn on a copy of the box, which is copied back; a
-// recorder of `c` gets the text with the box as its clip.
+// Text cut to the box [x1, x2) × [y1, y2); a recorder of `c` gets the text with the box as its
+// clip.
 void ClippedText(TCanvas& c, int x1, int y1, int x2, int y2, int x, int y, const std::string& s, TColor col) {
-  x1 = std::max(x1, 0), y1 = std::max(y1, 0);
-  x2 = std::min(x2, c.Width()), y2 = std::min(y2, c.Height());
-  if (x2 <= x1 || y2 <= y1) return;
-  TCanvas box(x2 - x1, y2 - y1);
-  TDrawing part;
-  if (c.Recorder()) box.SetRecorder(&part);
-  auto copy = [&](TCanvas& from, int fx, int fy, TCanvas& to, int tx, int ty) {
-    for (int row = 0; row < box.Height(); ++row)
-      std::copy_n(from.Pixels().begin() + static_cast<std::ptrdiff_t>(fy + row) * from.Width() + fx, box.Width(),
-                  to.Pixels().begin() + static_cast<std::ptrdiff_t>(ty + row) * to.Width() + tx);
-  };
-  copy(c, x1, y1, box, 0, 0);
-  Text(box, x - x1, y - y1, s, col);
-  copy(box, 0, 0, c, x1, y1);
-  if (TDrawing* r = c.Recorder()) r->AddClipped(part, x1, y1, {x1, y1, x2, y2});
+  if (!c.SetClip({x1, y1, x2, y2})) return;
+  Text(c, x, y, s, col);
+  c.ResetClip();
 }
 
 // The colour of a control's text and marks: grey while it is disabled.
@@ -138,7 +126,7 @@ std::vector<TColor> TForm::ClientImage() const {
 
 TDrawing TForm::ClientDrawing() const {
   TDrawing d = drawing_;
-  TCanvas c(*Canvas);  // the controls' clipped texts copy pixels from under them
+  TCanvas c(*Canvas);  // the controls are drawn on a copy, recorded only
   c.SetTrace(nullptr);
   c.SetRecorder(&d);
   DrawControls(c, controls_);

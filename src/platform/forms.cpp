@@ -154,8 +154,6 @@ void TEdit::UserSetText(const std::string& text) {
 
 // ---- TForm
 
-TForm::TForm() : TForm(kClientWidth, kClientHeight) {}
-
 TForm::TForm(int clientWidth, int clientHeight)
     : Canvas(new TCanvas(clientWidth, clientHeight)),
       Width(clientWidth + kFrameWidth),

@@ -165,8 +165,6 @@ class TBackend;
 
 class TForm : public TObject {
  public:
-  // The main window's client area, kClientWidth × kClientHeight.
-  TForm();
   // A client area (and canvas) of its own size in pixels; Width and Height take the frame on.
   TForm(int clientWidth, int clientHeight);
   ~TForm() override;
@@ -176,7 +174,7 @@ class TForm : public TObject {
   TCanvas* Canvas;  // owned; the client area, the size the form was made with; the window's backing store
   TColor Color = 0xFFFFFF;
   std::string Caption;
-  int Width = 1023, Height = 740;  // outer size, frame and caption bar included
+  int Width, Height;               // outer size, frame and caption bar included
   int Left = 0, Top = 0;           // outer position on the screen; FLTK puts the client area at
                                    // Left + 8, Top + 27 inside the assumed frame
   TNotifyEvent OnCreate;
@@ -305,11 +303,12 @@ class TApplication {
   // Fills Screen with the real screen size (headless: 1920 × 1080 unless Screen was set before).
   // Ends what an earlier Initialize left (Finish) and clears Errors().
   void Initialize(TBackendKind kind = TBackendKind::Fltk);
-  // Makes the form, assigns it to Referenz before its creation handler runs, then runs OnCreate
-  // (an escaping exception goes to ShowException). The first form made is the main form.
-  template <class F>
-  void CreateForm(F*& Referenz) {
-    Referenz = new F();
+  // Makes the form from `args` (a plain TForm: its client size), assigns it to Referenz before its
+  // creation handler runs, then runs OnCreate (an escaping exception goes to ShowException). The
+  // first form made is the main form.
+  template <class F, class... A>
+  void CreateForm(F*& Referenz, A&&... args) {
+    Referenz = new F(std::forward<A>(args)...);
     Adopt(Referenz);
   }
   // Runs the message loop until the main form is closed (headless: returns at once).

@@ -10,6 +10,7 @@
 #include "fenster_entwurf.h"
 #include "ngspice_lauf.h"
 #include "pruefhilfe.h"
+#include "support/nahe.h"
 
 namespace holdeq {
 namespace {
@@ -45,7 +46,8 @@ TEST_P(Ngspice, SimulatedMagnitudeMatchesTheDesignAndTheStatedError) {
   for (int i = 0; i <= 1000; ++i) {
     const long double x = ideal[i].f / fs;
     const long double soll = std::abs(test::Entwurfsantwort(A, x));
-    ASSERT_NEAR(20.0L * std::log10(ideal[i].betrag / soll), 0.0L, 0.001L) << "f = " << static_cast<double>(ideal[i].f);
+    ASSERT_PRED_FORMAT3(test::Nahe, 20.0L * std::log10(ideal[i].betrag / soll), 0.0L, 0.001L)
+        << "f = " << static_cast<double>(ideal[i].f);
   }
 
   // A different series for each band edge, so that all four are simulated.
@@ -54,7 +56,7 @@ TEST_P(Ngspice, SimulatedMagnitudeMatchesTheDesignAndTheStatedError) {
   const Schaltung norm = SchaltungEntwerfen(A);
   const auto sim = test::NgspiceAc(Netzliste(A, norm, "Test"), 1001, fmax * fs);
   const long double db = test::BandfehlerDb(fmax, [&](int i, long double) { return sim[i].betrag; });
-  EXPECT_NEAR(db, norm.db_norm, 0.01L) << ReiheName(reihe);
+  EXPECT_PRED_FORMAT3(test::Nahe, db, norm.db_norm, 0.01L) << ReiheName(reihe);
 }
 
 std::string Name(const ::testing::TestParamInfo<Parameter>& info) {

@@ -10,6 +10,7 @@
 #include "circuit/schaltung.h"
 #include "netz_loeser.h"
 #include "pruefhilfe.h"
+#include "support/nahe.h"
 
 namespace holdeq {
 namespace {
@@ -57,12 +58,12 @@ TEST(Synthese, TheIdealCircuitHasTheDesignedResponse) {
       if (gleiche_pole) {
         EXPECT_LT(Abstand(s.invertierend ? -h : h, g), 1e-4L) << x;
       }
-      EXPECT_NEAR(std::abs(h) / std::abs(g), 1.0L, 1e-4L) << x;
+      EXPECT_PRED_FORMAT3(test::Nahe, std::abs(h) / std::abs(g), 1.0L, 1e-4L) << x;
     }
     // The in-band error of the ideal circuit is the design's.
     const long double db =
         test::BandfehlerDb(A.fmax, [&](int, long double x) { return std::abs(test::Entwurfsantwort(A, x)); });
-    EXPECT_NEAR(s.db_ideal, db, 1e-6L);
+    EXPECT_PRED_FORMAT3(test::Nahe, s.db_ideal, db, 1e-6L);
     for (const Bauteil& b : s.bauteile) {
       EXPECT_GT(b.ideal, 0.0L) << b.name;
       EXPECT_EQ(b.wert, b.ideal) << b.name;  // exakt
@@ -81,30 +82,30 @@ TEST(Synthese, TheIdealCircuitHasTheDesignedResponse) {
 
 TEST(Synthese, CharacteristicFrequenciesFollowTheCoefficients) {
   const Schaltung s1 = SchaltungEntwerfen(Aufgabe(1, Topologie::lead, 1.0L, 2.0L, -0.25L, Reihe::exakt, 1e6L));
-  EXPECT_NEAR(s1.f_null, 1e6L / 2.0L, 1e-6L);  // f_s/|a|
-  EXPECT_NEAR(s1.f_pol, 1e6L / 0.25L, 1e-4L);  // f_s/|b|
+  EXPECT_PRED_FORMAT3(test::Nahe, s1.f_null, 1e6L / 2.0L, 1e-6L);  // f_s/|a|
+  EXPECT_PRED_FORMAT3(test::Nahe, s1.f_pol, 1e6L / 0.25L, 1e-4L);  // f_s/|b|
   const Schaltung s0 = SchaltungEntwerfen(Aufgabe(1, Topologie::lead, 1.0L, 2.0L, 0.0L));
   EXPECT_TRUE(std::isinf(s0.f_pol));  // R1 left out: no pole
   EXPECT_EQ(BauteilNamens(s0, "R1"), nullptr);
   for (Topologie t : {Topologie::sk, Topologie::mfb}) {
     const Schaltung s2 = SchaltungEntwerfen(Aufgabe(2, t, 1.0L, 0.8L, 2.25L, Reihe::exakt, 48000.0L));
-    EXPECT_NEAR(s2.f0, 48000.0L / 1.5L, 1e-6L);  // f_s/√b
-    EXPECT_NEAR(s2.q, 1.5L / 0.8L, 1e-12L);      // √b/|a|
+    EXPECT_PRED_FORMAT3(test::Nahe, s2.f0, 48000.0L / 1.5L, 1e-6L);  // f_s/√b
+    EXPECT_PRED_FORMAT3(test::Nahe, s2.q, 1.5L / 0.8L, 1e-12L);      // √b/|a|
     EXPECT_EQ(s2.f0_norm, s2.f0);
     EXPECT_EQ(s2.q_norm, s2.q);
   }
   // b < 0: f0 and Q of 1 + α·s + |b|·s².
   const Schaltung sn = SchaltungEntwerfen(Aufgabe(2, Topologie::sk, 1.0L, 0.6L, -0.64L));
-  EXPECT_NEAR(sn.q, 0.8L / std::sqrt(0.36L + 4.0L * 0.64L), 1e-12L);
+  EXPECT_PRED_FORMAT3(test::Nahe, sn.q, 0.8L / std::sqrt(0.36L + 4.0L * 0.64L), 1e-12L);
 }
 
 TEST(Synthese, GainBandwidthFollowsTheStatedRule) {
   // The lead stage's gain rises over the band: its need is largest at the edge, x = 0.5.
   const Schaltung s = SchaltungEntwerfen(Aufgabe(1, Topologie::lead, 1.0L, 2.0L, 0.3L));
-  EXPECT_NEAR(s.gbw_hz, 100.0L * 48000.0L * 0.5L * std::sqrt(2.0L / 1.0225L), 1e-6L);
+  EXPECT_PRED_FORMAT3(test::Nahe, s.gbw_hz, 100.0L * 48000.0L * 0.5L * std::sqrt(2.0L / 1.0225L), 1e-6L);
   // With K = 2 the gain stage U2 (flat gain 2) needs more than U1.
   const Schaltung u2 = SchaltungEntwerfen(Aufgabe(1, Topologie::lead, 2.0L, 2.0L, 0.3L));
-  EXPECT_NEAR(u2.gbw_hz, 100.0L * 48000.0L * 0.5L * 2.0L, 1e-6L);
+  EXPECT_PRED_FORMAT3(test::Nahe, u2.gbw_hz, 100.0L * 48000.0L * 0.5L * 2.0L, 1e-6L);
   EXPECT_NE(s.gbw_regel.find("40 dB"), std::string::npos);
 }
 
@@ -127,7 +128,7 @@ TEST(Synthese, StandardValuesComeFromTheSeriesAndTheirErrorIsTheNetlists) {
       const test::NetzLoeser netz(Netzliste(A, s, "heute"));
       const long double db =
           test::BandfehlerDb(A.fmax, [&](int, long double x) { return std::abs(netz.Antwort(x * A.fs)); });
-      EXPECT_NEAR(s.db_norm, db, 1e-4L);
+      EXPECT_PRED_FORMAT3(test::Nahe, s.db_norm, db, 1e-4L);
       EXPECT_GT(s.gbw_hz, 100.0L * A.fmax * A.fs * 0.999L);  // at least 40 dB above unity gain at the band edge
     }
   }

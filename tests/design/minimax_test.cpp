@@ -14,6 +14,7 @@
 #include "design/entwurf.h"
 #include "design/gleitkomma.h"
 #include "pruefhilfe.h"
+#include "support/nahe.h"
 
 namespace holdeq {
 namespace {
@@ -113,13 +114,13 @@ TEST_P(MinimaxTabelle, OptimumBeatsTheWindowAndEquioscillates) {
   const long double fenster_db = FehlerDb(FehlerExtrema(f.ordnung, band, fenster));
 
   // The README's figures, and never worse than the window's design (on its first band step).
-  EXPECT_NEAR(fenster_db, f.fenster_db, 5e-4L * f.fenster_db);
-  EXPECT_NEAR(opt.db, f.optimum_db, 5e-4L * f.optimum_db);
+  EXPECT_PRED_FORMAT3(test::Nahe, fenster_db, f.fenster_db, 5e-4L * f.fenster_db);
+  EXPECT_PRED_FORMAT3(test::Nahe, opt.db, f.optimum_db, 5e-4L * f.optimum_db);
   EXPECT_LE(opt.db, fenster_db);
   EXPECT_GT(opt.auswertungen, 0u);
 
   // The returned dB and extremes, reproduced on a dense grid in long double.
-  EXPECT_NEAR(DichtesRasterDb(f.ordnung, band, opt.k), opt.db, 1e-6L * opt.db);
+  EXPECT_PRED_FORMAT3(test::Nahe, DichtesRasterDb(f.ordnung, band, opt.k), opt.db, 1e-6L * opt.db);
   ASSERT_GE(opt.extrema.size(), 2u);
   EXPECT_EQ(opt.extrema.front().f, 0.0L);
   EXPECT_EQ(opt.extrema.back().f, band);
@@ -127,7 +128,7 @@ TEST_P(MinimaxTabelle, OptimumBeatsTheWindowAndEquioscillates) {
     if (i > 0) {
       EXPECT_LT(opt.extrema[i - 1].f, opt.extrema[i].f);
     }
-    EXPECT_NEAR(opt.extrema[i].fehler, Fehler(f.ordnung, opt.k, opt.extrema[i].f).e, 1e-15L);
+    EXPECT_PRED_FORMAT3(test::Nahe, opt.extrema[i].fehler, Fehler(f.ordnung, opt.k, opt.extrema[i].f).e, 1e-15L);
   }
 
   // Realisable: order 1 a, b >= 0, order 2 a, b > 0 (stable, minimum phase).
@@ -185,10 +186,10 @@ TEST(Minimax, ExtremaMatchADenseScan) {
     scan.push_back({p.fmax, e[n]});
     ASSERT_EQ(x.size(), scan.size()) << p.ordnung << " " << Text(p.fmax);
     for (std::size_t i = 0; i < x.size(); ++i) {
-      EXPECT_NEAR(x[i].f, scan[i].f, 2e-5L);
+      EXPECT_PRED_FORMAT3(test::Nahe, x[i].f, scan[i].f, 2e-5L);
       // The located extreme is at least as extreme as the nearest grid sample.
       EXPECT_GE(fabsl(x[i].fehler), fabsl(scan[i].fehler) - 1e-18L);
-      EXPECT_NEAR(x[i].fehler, scan[i].fehler, 1e-9L * (1.0L + fabsl(x[i].fehler)));
+      EXPECT_PRED_FORMAT3(test::Nahe, x[i].fehler, scan[i].fehler, 1e-9L * (1.0L + fabsl(x[i].fehler)));
     }
   }
 }
@@ -250,10 +251,10 @@ TEST(Minimax, RealisableFormKeepsTheMagnitude) {
   for (const Probe& p : proben) {
     const Koeffizienten r = Realisierbar(p.ordnung, p.k);
     EXPECT_EQ(r.K, p.form.K);
-    EXPECT_NEAR(r.a, p.form.a, 1e-18L);
+    EXPECT_PRED_FORMAT3(test::Nahe, r.a, p.form.a, 1e-18L);
     EXPECT_EQ(r.b, p.form.b);
     for (long double x = 0.0L; x <= 0.5L; x += 0.01L) {
-      EXPECT_NEAR(Fehler(p.ordnung, r, x).e, Fehler(p.ordnung, p.k, x).e, 1e-17L);
+      EXPECT_PRED_FORMAT3(test::Nahe, Fehler(p.ordnung, r, x).e, Fehler(p.ordnung, p.k, x).e, 1e-17L);
     }
   }
 }

@@ -9,6 +9,7 @@
 
 #include "support/golden.h"
 #include "support/privater_ordner.h"
+#include "support/testfenster.h"
 #include "platform/font.h"
 #include "platform/forms.h"
 #include "platform/headless_backend.h"
@@ -19,7 +20,7 @@ namespace {
 
 class TProbeForm : public TForm {
  public:
-  TProbeForm() {
+  TProbeForm() : TForm(test::kFensterBreite, test::kFensterHoehe) {
     CB_fo = new TComboBox(this);
     CB_fo->Style = TComboBoxStyle::csDropDown;
     CB_fo->Items = {" 1.000", " 0.500", " 0.250"};
@@ -308,7 +309,7 @@ TEST_F(Formular, FehlerImHandlerWirdGemeldetUndDasProgrammLaeuftWeiter) {
 class TCreateProbe : public TForm {
  public:
   static TCreateProbe* seen;
-  TCreateProbe() {
+  TCreateProbe() : TForm(test::kFensterBreite, test::kFensterHoehe) {
     OnCreate = [this](TObject*) {
       seen = global;  // the reference is assigned before the creation handler runs
       Caption = "erzeugt";
@@ -373,10 +374,10 @@ TEST_F(Formular, AussenmassUndClientbereich) {
   TProbeForm* f = Make();
   f->Width = 1023;
   f->Height = 740;
-  EXPECT_EQ(f->ClientWidth(), kClientWidth);
-  EXPECT_EQ(f->ClientHeight(), kClientHeight);
-  EXPECT_EQ(f->Canvas->Width(), kClientWidth);
-  EXPECT_EQ(f->Canvas->Height(), kClientHeight);
+  EXPECT_EQ(f->ClientWidth(), test::kFensterBreite);
+  EXPECT_EQ(f->ClientHeight(), test::kFensterHoehe);
+  EXPECT_EQ(f->Canvas->Width(), test::kFensterBreite);
+  EXPECT_EQ(f->Canvas->Height(), test::kFensterHoehe);
 }
 
 TEST_F(Formular, SteuerelementeGehoerenDemFormular) {
@@ -415,31 +416,31 @@ TEST_F(Formular, ClientbildZeigtLeinwandUndSteuerelemente) {
   std::vector<TColor> image = f->ClientImage();
   ASSERT_EQ(image.size(), f->Canvas->Pixels().size());
   long changedOutside = 0, changedInside = 0;
-  for (int y = 0; y < kClientHeight; ++y)
-    for (int x = 0; x < kClientWidth; ++x) {
+  for (int y = 0; y < test::kFensterHoehe; ++y)
+    for (int x = 0; x < test::kFensterBreite; ++x) {
       bool inside = false;
       for (TControl* c : f->Controls())
         inside = inside || (x >= c->Left && x < c->Left + c->Width && y >= c->Top && y < c->Top + c->Height);
-      std::size_t i = static_cast<std::size_t>(y) * kClientWidth + x;
+      std::size_t i = static_cast<std::size_t>(y) * test::kFensterBreite + x;
       (inside ? changedInside : changedOutside) += image[i] != f->Canvas->Pixels()[i];
     }
   EXPECT_EQ(changedOutside, 0);
   EXPECT_GT(changedInside, 0);
-  EXPECT_EQ(image[static_cast<std::size_t>(620) * kClientWidth + 918], 0x808080u);  // combo frame
+  EXPECT_EQ(image[static_cast<std::size_t>(620) * test::kFensterBreite + 918], 0x808080u);  // combo frame
 
   const std::string path = test::PrivaterOrdner() + "/client.png";
   f->WriteClientPng(path);
   int w = 0, h = 0;
   EXPECT_EQ(ReadPng(path, w, h), image);
-  EXPECT_EQ(w, kClientWidth);
-  EXPECT_EQ(h, kClientHeight);
+  EXPECT_EQ(w, test::kFensterBreite);
+  EXPECT_EQ(h, test::kFensterHoehe);
   EXPECT_EQ(f->WindowImage(), image);  // headless: the window is the picture
 
   if (TWindowFont::Get().Family() != "Liberation Sans") GTEST_SKIP() << "Ersatzschrift";
   // The lower strip with all four kinds of control drawing.
   const int top = 590;
-  std::vector<TColor> strip(image.begin() + static_cast<std::ptrdiff_t>(top) * kClientWidth, image.end());
-  EXPECT_TRUE(test::MatchesGolden(HOLDEQ_GOLDEN_DIR, "steuerelemente", kClientWidth, kClientHeight - top, strip));
+  std::vector<TColor> strip(image.begin() + static_cast<std::ptrdiff_t>(top) * test::kFensterBreite, image.end());
+  EXPECT_TRUE(test::MatchesGolden(HOLDEQ_GOLDEN_DIR, "steuerelemente", test::kFensterBreite, test::kFensterHoehe - top, strip));
 }
 
 // Typed text wider than the field ends at the arrow, inside the frame, as in the window.
@@ -452,10 +453,10 @@ TEST_F(Formular, ClientbildSchneidetGetipptenTextAmFeldAb) {
   const std::vector<TColor> lang = f->ClientImage();
   const TComboBox& cb = *f->CB_fo;
   long innen = 0, aussen = 0;
-  for (int y = 0; y < kClientHeight; ++y)
-    for (int x = 0; x < kClientWidth; ++x) {
+  for (int y = 0; y < test::kFensterHoehe; ++y)
+    for (int x = 0; x < test::kFensterBreite; ++x) {
       const bool feld = x >= cb.Left + 1 && x < cb.Left + cb.Width - 17 && y >= cb.Top + 1 && y < cb.Top + cb.Height - 1;
-      const std::size_t i = static_cast<std::size_t>(y) * kClientWidth + x;
+      const std::size_t i = static_cast<std::size_t>(y) * test::kFensterBreite + x;
       (feld ? innen : aussen) += lang[i] != leer[i];
     }
   EXPECT_GT(innen, 0);
@@ -491,14 +492,14 @@ TEST_F(Formular, EingabefeldMeldetJedeAenderungDesBenutzers) {
 // the combo boxes are, its text cut at the frame.
 TEST_F(Formular, FormularMitEigenerGroesse) {
   TForm* f = nullptr;
-  Application->CreateForm(f);  // the main form, as every test's first
+  Application->CreateForm(f, test::kFensterBreite, test::kFensterHoehe);  // the main form, as every test's first
   struct TKlein : TForm {
     TKlein() : TForm(400, 300) {}
   };
   TKlein* k = nullptr;
   Application->CreateForm(k);
   EXPECT_EQ(Application->MainForm(), f);
-  EXPECT_EQ(f->Canvas->Width(), kClientWidth);
+  EXPECT_EQ(f->Canvas->Width(), test::kFensterBreite);
   EXPECT_EQ(k->Canvas->Width(), 400);
   EXPECT_EQ(k->Canvas->Height(), 300);
   EXPECT_EQ(k->ClientWidth(), 400);

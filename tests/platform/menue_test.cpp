@@ -9,6 +9,7 @@
 
 #include "platform/forms.h"
 #include "platform/headless_backend.h"
+#include "support/testfenster.h"
 
 namespace holdeq {
 namespace {
@@ -17,7 +18,7 @@ class Menue : public ::testing::Test {
  protected:
   void SetUp() override {
     Application->Initialize(TBackendKind::Headless);
-    Application->CreateForm(form);
+    Application->CreateForm(form, test::kFensterBreite, test::kFensterHoehe);
     form->PopupMenu.Items = {
         {"Bild speichern …", "Ctrl+S", [this](TObject*) { gerufen.push_back("bild"); }},
         {"Ohne Taste", "", [this](TObject*) { gerufen.push_back("ohne"); }},
