@@ -217,9 +217,9 @@ TEST_F(Formular, DeaktivierteSteuerelementeSindTaubUndGrau) {
   EXPECT_EQ(InaktivFarbe(0x000000, 0xFFFFFF), 0x7F7F7Fu);
   EXPECT_EQ(InaktivFarbe(0x0000FF, 0x00FF00), 0x007F7Fu);
   long innen = 0, aussen = 0, weiss = 0, halb = 0;
-  for (int y = 0; y < kClientHeight; ++y)
-    for (int x = 0; x < kClientWidth; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y) * kClientWidth + x;
+  for (int y = 0; y < test::kFensterHoehe; ++y)
+    for (int x = 0; x < test::kFensterBreite; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * test::kFensterBreite + x;
       const bool drin = x >= rg.Left && x < rg.Left + rg.Width && y >= rg.Top && y < rg.Top + rg.Height;
       (drin ? innen : aussen) += aktiv[i] != grau[i];
       if (drin) weiss += grau[i] == 0xFFFFFF, halb += grau[i] == 0x7F7F7F && aktiv[i] == 0xFFFFFF;
@@ -255,9 +255,9 @@ TEST_F(Formular, StatusmeldungVergehtMitDerUhr) {
   const std::vector<TColor> mit = f->ClientImage();
   const int breite = f->Canvas->TextWidth("kopiert"), hoehe = f->Canvas->TextHeight("kopiert");
   long innen = 0, aussen = 0;
-  for (int y = 0; y < kClientHeight; ++y)
-    for (int x = 0; x < kClientWidth; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y) * kClientWidth + x;
+  for (int y = 0; y < test::kFensterHoehe; ++y)
+    for (int x = 0; x < test::kFensterBreite; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * test::kFensterBreite + x;
       const bool drin = x >= 100 && x < 100 + breite && y >= 50 && y < 50 + hoehe;
       (drin ? innen : aussen) += mit[i] != vorher[i];
     }
