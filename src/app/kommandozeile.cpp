@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/parameter.h"
+#include "app/schaltung_optionen.h"
 #include "platform/datei.h"
 #include "platform/zitat.h"
 
@@ -207,6 +208,8 @@ std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& arg, s
       fehler = std::string(o.name) + " ohne " + noetig.name + Erlaubt(o.name + (" nur zusammen mit " + Form(noetig)));
       return std::nullopt;
     }
+  // What the circuit's options ask of each other beyond the one they need.
+  if (!SchaltungsOptionenPruefen(w.schaltung, fehler)) return std::nullopt;
   return w;
 }
 

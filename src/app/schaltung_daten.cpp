@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/schaltung_texte.h"
 #include "circuit/werttext.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -24,27 +26,60 @@ SchaltungsAufgabe AufgabeVon(const SchaltungsEingaben& e, const Entwurfsstand& s
   A.K = stand.k.K, A.a = stand.k.a, A.b = stand.k.b;
   A.fmax = stand.fmax;
   A.fs = e.fs;
-  A.reihe = e.reihe;
+  A.reihe_r = e.reihe_r, A.reihe_c = e.reihe_c;
   A.topologie = stand.ordnung == 1 ? Topologie::lead : e.topologie;
   A.tol_r = e.tol_r, A.tol_c = e.tol_c;
   A.r_pegel = e.r_pegel;
+  A.opamp_ideal = e.opamp_ideal;
+  A.gbw_hz = e.gbw_hz;
+  A.vorverzerren = e.vorverzerren;
+  A.ziel_db = e.ziel_db;
   return A;
 }
 
-std::string GrundOhneZitat(const std::string& grund) { return grund.substr(0, grund.find(": »")); }
+std::string WarnungsCode(Warnungsart w) {
+  static constexpr const char* codes[] = {
+      // in the order of Warnungsart
+      "capacitor_below_100pF", "resistor_below_100ohm", "gbw_above_1GHz", "phase_margin_below_45deg"};
+  return codes[static_cast<int>(w)];
+}
 
-Gelesen<extended> FsLesen(std::string_view feld, std::string_view einheit) {
+std::string QuellenName(Entwurfsquelle q) {
+  static constexpr const char* namen[] = {"window", "optimum", "bounded", "k1"};  // in the order of Entwurfsquelle
+  return namen[static_cast<int>(q)];
+}
+
+namespace {
+
+// The field's text without the blanks around it.
+std::string_view Getrimmt(std::string_view feld) {
   const auto anfang = feld.find_first_not_of(" \t");
-  const std::string_view zahl = anfang == std::string_view::npos
-                                    ? std::string_view()
-                                    : feld.substr(anfang, feld.find_last_not_of(" \t") - anfang + 1);
+  return anfang == std::string_view::npos ? std::string_view()
+                                          : feld.substr(anfang, feld.find_last_not_of(" \t") - anfang + 1);
+}
+
+// A plain number in the unit beside the field; `name` for the reason of a unit letter in it.
+Feldwert FeldLesen(std::string_view feld, std::string_view einheit, const char* name,
+                   Gelesen<extended> (*lesen)(std::string_view), std::string (*grund)(Lesefehler)) {
+  const std::string_view zahl = Getrimmt(feld);
   if (!zahl.empty() && (zahl.back() == 'k' || zahl.back() == 'M' || zahl.back() == 'G'))
-    return {false, 0.0L, "f_s: die Einheit rechts neben dem Feld wählen, nicht mit " + std::string(1, zahl.back()) +
-                             " im Feld angeben"};
-  const std::string vorsatz = einheit == "kHz" ? "k" : einheit == "MHz" ? "M" : "";
-  Gelesen<extended> r = AbtastrateLesen(zahl.empty() ? std::string() : std::string(zahl) + vorsatz);
-  r.grund = GrundOhneZitat(r.grund);
-  return r;
+    return {false, 0.0L,
+            std::string(name) + ": die Einheit rechts neben dem Feld wählen, nicht mit " + std::string(1, zahl.back()) +
+                " im Feld angeben"};
+  const std::string vorsatz = einheit.size() > 2 ? std::string(einheit.substr(0, 1)) : "";  // "kHz" → "k"
+  const Gelesen<extended> r = lesen(zahl.empty() ? std::string() : std::string(zahl) + vorsatz);
+  return {r.ok, r.wert, grund(r.fehler)};
+}
+
+}  // namespace
+
+Feldwert FsLesen(std::string_view feld, std::string_view einheit) {
+  return FeldLesen(feld, einheit, "f_s", &AbtastrateLesen, &FsLesefehlerText);
+}
+
+Feldwert GbwFeldLesen(std::string_view feld, std::string_view einheit) {
+  if (Getrimmt(feld).empty()) return {true, 0.0L, ""};
+  return FeldLesen(feld, einheit, "GBW", &GbwLesen, &GbwLesefehlerText);
 }
 
 std::string Stueckliste(const Schaltung& s) {
@@ -53,19 +88,28 @@ std::string Stueckliste(const Schaltung& s) {
   for (const Bauteil& b : s.bauteile)
     text += b.name + "\t" + (b.art == 'C' ? "Kondensator" : "Widerstand") + "\t" + WertText(b.wert, b.art, 4) + "\t" +
             WertText(b.ideal, b.art, 4) + "\n";
+  const std::string gbw = s.vorverzerrt ? Einsetzen(_("GBW = {0} (vorverzerrt dafür)"), {FrequenzText(s.gbw_modell_hz)})
+                                        : "GBW ≥ " + FrequenzText(s.gbw_hz);
   for (const char* u : {"U1", "U2"})
-    if (u[1] == '1' || s.verstaerker)
-      text += std::string(u) + "\tOperationsverstärker\tGBW ≥ " + FrequenzText(s.gbw_hz) + "\t\n";
+    if (u[1] == '1' || s.verstaerker) text += std::string(u) + "\tOperationsverstärker\t" + gbw + "\t\n";
   return text;
 }
 
-nlohmann::ordered_json SchaltungJson(const SchaltungsAufgabe& A, const Schaltung& s) {
+nlohmann::ordered_json SchaltungJson(const SchaltungsAufgabe& A, const Schaltung& s, Entwurfsquelle quelle) {
   using nlohmann::ordered_json;
   auto wert = [&](extended v) { return s.realisiert ? JsonZahl(v) : ordered_json(); };
-  ordered_json j = {{"fs", JsonZahl(A.fs)},
-                    {"series", ReiheName(A.reihe)},
-                    {"topology", TopologieName(s.topologie)},
-                    {"parts", ordered_json::array()}};
+  const bool modell = s.realisiert && !s.opamp_ideal;  // figures of the single-pole model
+  auto mit_modell = [&](extended v) { return modell ? JsonZahl(v) : ordered_json(); };
+  ordered_json j = {
+      {"fs", JsonZahl(A.fs)},
+      {"series", A.reihe_r == A.reihe_c ? ordered_json(ReiheName(A.reihe_r)) : ordered_json()},
+      {"series_r", ReiheName(A.reihe_r)},
+      {"series_c", ReiheName(A.reihe_c)},
+      {"topology", TopologieName(s.topologie)},
+      {"r0", wert(s.r_pegel)},
+      {"r0_auto", !A.r_pegel.has_value()},
+      {"design", {{"source", QuellenName(quelle)}, {"K", JsonZahl(A.K)}, {"a", JsonZahl(A.a)}, {"b", JsonZahl(A.b)}}},
+      {"parts", ordered_json::array()}};
   for (const Bauteil& b : s.bauteile)
     j["parts"].push_back(
         {{"name", b.name}, {"kind", std::string(1, b.art)}, {"ideal", JsonZahl(b.ideal)}, {"value", JsonZahl(b.wert)}});
@@ -77,12 +121,35 @@ nlohmann::ordered_json SchaltungJson(const SchaltungsAufgabe& A, const Schaltung
     j["f_zero_standard"] = wert(s.f_null_norm), j["f_pole_standard"] = wert(s.f_pol_norm);
   }
   j["db_ideal"] = wert(s.db_ideal), j["db_standard"] = wert(s.db_norm), j["gbw_hz"] = wert(s.gbw_hz);
+  ordered_json raender = ordered_json::array();
+  for (extended p : s.phasenrand_grad) raender.push_back(JsonZahl(p));
+  j["opamp"] = {{"model", s.opamp_ideal ? "ideal" : "single-pole"},
+                {"a0", s.opamp_ideal ? ordered_json() : ordered_json(static_cast<double>(kA0))},
+                {"gbw_hz", mit_modell(s.gbw_modell_hz)},
+                {"gbw_needed_hz", wert(s.gbw_hz)},
+                {"predistorted", s.vorverzerrt},
+                {"db_ideal", wert(s.db_op_ideal)},
+                {"db_standard", wert(s.db_op_norm)},
+                {"db_standard_not_predistorted", wert(s.db_op_unverzerrt)},
+                {"phase_margin_deg", raender}};
   j["monte_carlo"] = {{"runs", A.laeufe},
                       {"tol_r", JsonZahl(A.tol_r)},
                       {"tol_c", JsonZahl(A.tol_c)},
                       {"median_db", wert(s.mc_median_db)},
                       {"p95_db", wert(s.mc_p95_db)}};
-  j["notes"] = s.hinweise;
+  ordered_json anteile = ordered_json::array();
+  for (const Anteil& a : s.anteile) anteile.push_back({{"name", a.name}, {"share", JsonZahl(a.anteil)}});
+  ordered_json noetig;
+  if (s.noetig) noetig = {{"tol_r", JsonZahl(s.noetig->r)}, {"tol_c", JsonZahl(s.noetig->c)}};
+  j["tolerance"] = {{"target_db", JsonZahl(A.ziel_db)},
+                    {"shares", anteile},
+                    {"needed", noetig},
+                    {"p95_trimmed_db", wert(s.mc_p95_getrimmt_db)},
+                    {"trimmable", s.trimmbar}};
+  j["notes"] = HinweisTexte(s);
+  ordered_json warnungen = ordered_json::array();
+  for (const Warnung& w : s.warnungen) warnungen.push_back(WarnungsCode(w.art));
+  j["warnings"] = warnungen;
   return j;
 }
 

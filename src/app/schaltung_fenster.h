@@ -1,8 +1,9 @@
 // The window "Schaltung": the current design, or the minimax optimum of its order and band edge,
-// as an op-amp circuit with standard parts. Its inputs (f_s with unit, series, topology,
-// tolerances, impedance level, which design) are controls; the schematic, the parts, the figures,
-// the notes and the comparison of the two designs are drawn on its canvas. It follows the design
-// it is handed after each redraw of the main window and changes nothing there.
+// as an op-amp circuit with standard parts. Its inputs (f_s and the op-amp's GBW with their units,
+// the series of resistors and capacitors, tolerances, impedance level, topology, which design,
+// predistortion, the tolerance target) are controls; the schematic, the parts, the figures, the
+// notes and the comparison of the two designs are drawn on its canvas. It follows the design it is
+// handed after each redraw of the main window and changes nothing there.
 #pragma once
 #include <optional>
 #include <string>
@@ -17,19 +18,24 @@ namespace holdeq {
 
 class TFormSchaltung : public TForm {
  public:
-  static constexpr int kBreite = 820, kHoehe = 720;  // client area in pixels
+  static constexpr int kBreite = 1110, kHoehe = 720;  // client area in pixels
 
   TFormSchaltung();
   ~TFormSchaltung() override;
 
   TEdit* E_fs;
   TComboBox* CB_einheit;
-  TComboBox* CB_reihe;
+  TComboBox* CB_reihe_r;
+  TComboBox* CB_reihe_c;
   TComboBox* CB_tol_r;
   TComboBox* CB_tol_c;
-  TComboBox* CB_pegel;
+  TComboBox* CB_pegel;  // "automatisch" or a level
+  TEdit* E_gbw;         // empty: the GBW the circuit needs
+  TComboBox* CB_gbw_einheit;
+  TComboBox* CB_vorverzerrung;  // "für GBW vorverzerrt" or "nicht vorverzerrt"
+  TComboBox* CB_ziel;           // target of the tolerance guidance
   TRadioGroup* RG_topologie;
-  TComboBox* CB_entwurf;  // "Hauptfenster" or "Minimax-Optimum"
+  TComboBox* CB_entwurf;  // "Hauptfenster", "Minimax-Optimum" or "ohne Verstärkerstufe (K = 1)"
   TButton* B_netzliste;
   TButton* B_stueckliste;
 
@@ -46,7 +52,9 @@ class TFormSchaltung : public TForm {
   const SchaltungsEingaben& Eingaben() const { return eingaben_; }
   const SchaltungsAufgabe& Aufgabe() const { return aufgabe_; }
   const Schaltung& Ergebnis() const { return schaltung_; }
-  const std::string& FsFehler() const { return fs_fehler_; }  // empty while f_s is valid
+  const std::string& FsFehler() const { return fs_fehler_; }    // empty while f_s is valid
+  const std::string& GbwFehler() const { return gbw_fehler_; }  // empty while the GBW is valid
+  Entwurfsquelle Quelle() const { return quelle_; }             // of the design the circuit realises
   const std::string& Fehler() const { return fehler_; }       // why there is no circuit to show
   Entwurfswahl Wahl() const { return wahl_; }
   // The comparison of the two designs' errors, "… wird berechnet …" or why there is no optimum.
@@ -55,6 +63,7 @@ class TFormSchaltung : public TForm {
  private:
   void FormCreate();
   void FsGeaendert();
+  void GbwGeaendert();
   void EingabenGeaendert();
   // The optimum of the current order and band edge as far as it is known: sets optimum_ and
   // vergleich_, and requests it where needed (schaltung_wahl.cpp).
@@ -72,7 +81,8 @@ class TFormSchaltung : public TForm {
   SchaltungsEingaben eingaben_;
   SchaltungsAufgabe aufgabe_;
   Schaltung schaltung_;
-  std::string fs_fehler_, fehler_;
+  std::string fs_fehler_, gbw_fehler_, fehler_;
+  Entwurfsquelle quelle_ = Entwurfsquelle::fenster;
   Entwurfsstand stand_;  // the design it follows, as last handed
   Entwurfswahl wahl_ = Entwurfswahl::fenster;
   std::optional<MinimaxErgebnis> optimum_;
@@ -90,7 +100,8 @@ void SchaltungOeffnen(const Entwurfsstand& stand);
 void SchaltungFolgen(const Entwurfsstand& stand);
 
 // Adds the object "circuit" (SchaltungJson) of the circuit the window shows to the design file
-// `entwurf`; nothing while the window is closed, f_s is refused or the main window's redraw failed.
+// `entwurf`; nothing while the window is closed, f_s or the GBW is refused or the main window's
+// redraw failed.
 void SchaltungInEntwurf(nlohmann::ordered_json& entwurf);
 
 // The main window's menu item "Schaltung …" with its shortcut F2; it opens the window on the

@@ -4,6 +4,8 @@
 
 #include "app/optimum.h"
 #include "app/schaltung_fenster.h"
+#include "app/fehlertext.h"
+#include "app/schaltung_texte.h"
 #include "circuit/werttext.h"
 
 namespace holdeq {
@@ -34,18 +36,18 @@ void TFormSchaltung::Neu() {
   aufgabe_ = AufgabeVon(eingaben_, stand_);
   fehler_ = stand_.fehler;
   schaltung_ = Schaltung{};
+  quelle_ = Entwurfsquelle::fenster;
   OptimumAbfragen();
-  if (fehler_.empty() && wahl_ == Entwurfswahl::optimum) {
-    if (optimum_)
-      KoeffizientenSetzen(aufgabe_, optimum_->k);
-    else
-      fehler_ = vergleich_;  // still being computed, or why there is none
-  }
+  if (fehler_.empty() && wahl_ == Entwurfswahl::optimum && !optimum_)
+    fehler_ = vergleich_;  // still being computed, or why there is none
   if (fehler_.empty()) {
     try {
-      schaltung_ = SchaltungEntwerfen(aufgabe_);
+      const Schaltungsentwurf e = EntwurfAufloesen(wahl_, stand_, optimum_ ? &*optimum_ : nullptr);
+      KoeffizientenSetzen(aufgabe_, e.k);
+      quelle_ = e.quelle;
+      schaltung_ = SchaltungBerechnen(aufgabe_);
     } catch (const std::exception& e) {
-      fehler_ = e.what();
+      fehler_ = Fehlertext(e);
     }
   }
   Zeichnen();

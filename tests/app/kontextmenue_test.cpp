@@ -126,7 +126,7 @@ TEST_F(Kontextmenue, AFailedWriteShowsTheReasonAndTheWindowGoesOn) {
 }
 
 // With the window "Schaltung" open the design file carries the circuit it shows; not while its
-// f_s is refused, nor once it is closed.
+// f_s or GBW is refused, nor once it is closed.
 TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheWindowSchaltung) {
   Form1->RG_Ordnung->UserSelect(1);
   TFormSchaltung& w = test::Oeffnen();
@@ -134,7 +134,7 @@ TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheWindowSchaltung) {
   Waehlen(2, "mit.json");
   const auto mit = nlohmann::ordered_json::parse(test::Lesen(dir / "mit.json"));
   ASSERT_TRUE(mit.contains("circuit"));
-  EXPECT_EQ(mit["circuit"], SchaltungJson(w.Aufgabe(), w.Ergebnis()));
+  EXPECT_EQ(mit["circuit"], SchaltungJson(w.Aufgabe(), w.Ergebnis(), w.Quelle()));
   EXPECT_EQ(mit["circuit"]["topology"], "mfb");
   nlohmann::ordered_json ohne = mit;
   ohne.erase("circuit");
@@ -143,10 +143,15 @@ TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheWindowSchaltung) {
   w.CB_entwurf->UserSelect(1);
   Waehlen(2, "optimum.json");
   const auto optimum = nlohmann::ordered_json::parse(test::Lesen(dir / "optimum.json"));
-  EXPECT_EQ(optimum["circuit"], SchaltungJson(w.Aufgabe(), w.Ergebnis()));
+  EXPECT_EQ(optimum["circuit"], SchaltungJson(w.Aufgabe(), w.Ergebnis(), w.Quelle()));
+  EXPECT_EQ(optimum["circuit"]["design"]["source"], "optimum");
   EXPECT_EQ(optimum["optimum"]["K"].get<double>(), static_cast<double>(w.Aufgabe().K));
   EXPECT_NE(optimum["circuit"], mit["circuit"]);
 
+  w.E_gbw->UserSetText("0");
+  Waehlen(2, "gbw_falsch.json");
+  EXPECT_FALSE(nlohmann::ordered_json::parse(test::Lesen(dir / "gbw_falsch.json")).contains("circuit"));
+  w.E_gbw->UserSetText("");
   w.E_fs->UserSetText("abc");
   Waehlen(2, "falsch.json");
   EXPECT_FALSE(nlohmann::ordered_json::parse(test::Lesen(dir / "falsch.json")).contains("circuit"));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "circuit/netzliste.h"
+#include "app/schaltung_texte.h"
 #include "circuit/werttext.h"
 #include "programm_lauf.h"
 #include "programm_start.h"
@@ -50,8 +50,8 @@ TEST_F(SchaltungKnoepfe, NetlistIsSavedWhereTheDialogSays) {
   const std::string nachher = HeutigesDatum();
   EXPECT_EQ(gefragt, std::vector<std::string>{"Netzliste speichern | *.cir | holdeq-n2-sk-E24.cir"});
   const std::string text = test::Lesen(ziel);
-  const std::string soll = Netzliste(w.Aufgabe(), w.Ergebnis(), vorher);
-  EXPECT_TRUE(text == soll || text == Netzliste(w.Aufgabe(), w.Ergebnis(), nachher)) << text;
+  const std::string soll = NetzlisteText(w.Aufgabe(), w.Ergebnis(), vorher);
+  EXPECT_TRUE(text == soll || text == NetzlisteText(w.Aufgabe(), w.Ergebnis(), nachher)) << text;
   EXPECT_TRUE(Application->Errors().empty());
 
   Antwort(std::nullopt);  // cancelled: nothing written

@@ -37,9 +37,15 @@ inline SchaltungsAufgabe Aufgabe(int ordnung, Topologie t, long double K, long d
   A.ordnung = ordnung;
   A.topologie = t;
   A.K = K, A.a = a, A.b = b;
-  A.reihe = r;
+  A.reihe_r = A.reihe_c = r;
   A.fs = fs;
   A.fmax = fmax;
+  return A;
+}
+
+// The design as the circuit realises it: order 1's |b| at least |a|/10.
+inline SchaltungsAufgabe Begrenzt(SchaltungsAufgabe A) {
+  if (A.ordnung == 1 && std::fabs(A.a) > 10.0L * std::fabs(A.b)) A.b = std::fabs(A.a) / 10.0L;
   return A;
 }
 

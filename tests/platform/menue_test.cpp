@@ -121,7 +121,7 @@ TEST_F(Menue, SaveDialogOpensWhereTheLastFileWasSaved) {
 // Escape closes a secondary window; the main window stays open.
 TEST_F(Menue, EscapeClosesASecondaryWindowOnly) {
   TForm* zweites = nullptr;
-  Application->CreateForm(zweites, 200, 100);
+  Application->CreateForm(zweites, 400, 300);
   form->Show();
   zweites->Show();
   form->UserEscape();
