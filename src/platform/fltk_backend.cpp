@@ -219,7 +219,7 @@ class TFltkBackend final : public TBackend {
     if (it == uhren.end()) return;
     const std::unique_ptr<TUhr> eigen = std::move(it->second);  // `wenn` may set or cancel timers
     uhren.erase(it);
-    eigen->wenn();
+    Abgefangen(eigen->wenn);
   }
 
   TFormWindow* Window(TForm& form) {

@@ -152,6 +152,10 @@ void TEdit::UserSetText(const std::string& text) {
   Ausloesen(OnChange);
 }
 
+void TEdit::UserReturn() {
+  if (Enabled) Ausloesen(OnReturn);
+}
+
 // ---- TForm
 
 TForm::TForm(int clientWidth, int clientHeight)

@@ -151,11 +151,13 @@ class TEdit : public TControl {
   const std::string& Text() const { return text_; }
   void SetText(const std::string& t) { text_ = t; }  // from code; fires nothing
   TNotifyEvent OnChange;
+  TNotifyEvent OnReturn;  // Enter in the field: the user is done with the text
 
   // User actions, each firing OnChange once when the text changed.
   void UserType(const std::string& text);  // types the characters (UTF-8) at the end, one event each
   void UserBackspace();                    // removes the last character
   void UserSetText(const std::string& text);  // the field's whole new text (editing, pasting)
+  void UserReturn();                          // Enter: fires OnReturn
 
  private:
   std::string text_;

@@ -52,7 +52,7 @@ void THeadlessBackend::Vorruecken(int ms) {
     jetzt_ = erste->first.first;
     std::function<void()> wenn = std::move(erste->second);
     uhren_.erase(erste);
-    wenn();
+    Abgefangen(wenn);
   }
   jetzt_ = ziel;
 }

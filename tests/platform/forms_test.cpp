@@ -178,6 +178,7 @@ TEST_F(Formular, DeaktivierteSteuerelementeSindTaubUndGrau) {
   auto* e = new TEdit(f);
   int geaendert = 0;
   e->OnChange = [&](TObject*) { ++geaendert; };
+  e->OnReturn = [&](TObject*) { ++geaendert; };
   int beendet = 0;
   f->Button1->OnClick = [&](TObject*) { ++beendet; };
   f->RG_Ordnung->SetItemIndex(0);
@@ -192,6 +193,7 @@ TEST_F(Formular, DeaktivierteSteuerelementeSindTaubUndGrau) {
       {f->Button1, [f] { f->Button1->UserClick(); }},
       {e, [e] { e->UserType("4"); }},
       {e, [e] { e->UserSetText("48"); }},
+      {e, [e] { e->UserReturn(); }},
   };
   for (TControl* c : f->Controls()) c->Enabled = false;
   for (const auto& [c, aktion] : aktionen) aktion();
@@ -478,7 +480,12 @@ TEST_F(Formular, EingabefeldMeldetJedeAenderungDesBenutzers) {
   e->UserSetText("48k");  // unchanged: no event
   e->UserSetText("");
   e->UserBackspace();  // nothing left to remove
-  EXPECT_EQ(gemeldet, (std::vector<std::string>{"48k", "48kΩ", "48k", ""}));
+  e->OnReturn = [&](TObject* sender) {
+    EXPECT_EQ(sender, e);
+    gemeldet.push_back("Enter");
+  };
+  e->UserReturn();  // Enter changes no text: OnReturn only
+  EXPECT_EQ(gemeldet, (std::vector<std::string>{"48k", "48kΩ", "48k", "", "Enter"}));
 
   // A failing handler reports in the error box; the text stays as the user left it.
   e->OnChange = [](TObject*) { throw std::runtime_error("kaputt"); };

@@ -180,6 +180,13 @@ TEST_F(Menue, TimersWithoutADisplayRunWhenTheClockIsAdvanced) {
   EXPECT_EQ(folge, (std::vector<std::string>{"a100", "d150", "c300", "e300"}));
   backend.Vorruecken(10000);
   EXPECT_EQ(folge.size(), 4u);
+
+  // What a timer raises goes to the error box; the clock and the other timers go on.
+  backend.Timer(10, [] { throw std::runtime_error("kaputt"); });
+  backend.Timer(20, [&] { folge.push_back("f20"); });
+  backend.Vorruecken(20);
+  EXPECT_EQ(Application->Errors(), std::vector<std::string>{"kaputt"});
+  EXPECT_EQ(folge.back(), "f20");
 }
 
 }  // namespace
