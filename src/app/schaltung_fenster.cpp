@@ -80,7 +80,8 @@ TButton* Knopf(TForm* f, const char* name, const char* caption, int left, int ta
 
 }  // namespace
 
-TFormSchaltung::TFormSchaltung() : TForm(kBreite, kHoehe) {
+TFormSchaltung::TFormSchaltung()
+    : TForm(kBreite, kHoehe), rechnung_(&Rechnen, [this](Ansicht&& a) { Zeigen(std::move(a)); }) {
   Caption = "Schaltung";
   // First row: f_s and the parts; second: the op-amp, the target, the design; third: the topology.
   E_fs = Eingabefeld(this, "E_fs", 32, 10, "48", 0);
@@ -187,6 +188,7 @@ const Schaltung& TFormSchaltung::Vorhanden() const {
 }
 
 void TFormSchaltung::NetzlisteSpeichern() {
+  Nachholen();
   const Schaltung& s = Vorhanden();
   TSaveDialog dialog;
   dialog.Title = "Netzliste speichern";
@@ -206,7 +208,10 @@ void TFormSchaltung::NetzlisteSpeichern() {
   dialog.Saved();
 }
 
-void TFormSchaltung::StuecklisteKopieren() { Clipboard->SetAsText(Stueckliste(Vorhanden())); }
+void TFormSchaltung::StuecklisteKopieren() {
+  Nachholen();
+  Clipboard->SetAsText(Stueckliste(Vorhanden()));
+}
 
 void SchaltungOeffnen(const Entwurfsstand& stand) {
   if (!FormSchaltung)
@@ -246,6 +251,7 @@ void SchaltungInEntwurf(nlohmann::ordered_json& entwurf) {
   if (!FormSchaltung || !FormSchaltung->Visible()) return;
   // The design file's optimum was computed now where it was not yet known: the window takes it.
   if (FormSchaltung->Wahl() == Entwurfswahl::optimum && !FormSchaltung->Fehler().empty()) FormSchaltung->Neu();
+  FormSchaltung->Nachholen();
   if (!FormSchaltung->FsFehler().empty() || !FormSchaltung->GbwFehler().empty() || !FormSchaltung->Fehler().empty())
     return;
   entwurf["circuit"] = SchaltungJson(FormSchaltung->Aufgabe(), FormSchaltung->Ergebnis(), FormSchaltung->Quelle());

@@ -160,6 +160,24 @@ TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheWindowSchaltung) {
   EXPECT_EQ(test::Lesen(dir / "zu.json"), JsonText(EntwurfJson(Z())));
 }
 
+// While the window's circuit of the latest design is still being computed, the design file
+// carries that circuit all the same, computed for it; the late results do not bring back another.
+TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheLatestDesign) {
+  TFormSchaltung& w = test::Oeffnen();
+  auto& backend = dynamic_cast<THeadlessBackend&>(Application->Backend());
+  backend.Aufschieben(true);
+  Form1->CB_fmax->UserStep(1);
+  Form1->CB_fmax->UserStep(1);
+  Waehlen(2, "jetzt.json");
+  Entwurfsquelle quelle;
+  const SchaltungsAufgabe A = AufgabeGewaehlt(w.Eingaben(), Entwurfswahl::fenster, StandVon(Z()), &quelle);
+  const auto jetzt = nlohmann::ordered_json::parse(test::Lesen(dir / "jetzt.json"));
+  EXPECT_EQ(jetzt["circuit"], SchaltungJson(A, SchaltungEntwerfen(A), quelle));
+  test::FolgtDemEntwurf(w);
+  backend.Abarbeiten();
+  test::FolgtDemEntwurf(w);
+}
+
 // "Koeffizienten kopieren" says that it worked: a status text for two seconds, where the window
 // draws nothing and no control lies, in either scheme; before and after it the picture is the same
 // to the byte.

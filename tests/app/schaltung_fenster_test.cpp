@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/optimum.h"
 #include "circuit/werttext.h"
+#include "platform/headless_backend.h"
 #include "programm_lauf.h"
 #include "schaltung_hilfe.h"
 
@@ -100,6 +102,48 @@ TEST(SchaltungFenster, FollowsTheMainWindowAndLeavesItAsItIs) {
   const auto ohne = ablauf(false), mit = ablauf(true);
   EXPECT_EQ(mit.first, ohne.first);
   EXPECT_EQ(mit.second, ohne.second);
+}
+
+// The main window never waits for the window: its redraws hand the design over and return. The
+// circuit is computed off the event loop, for the latest design only; the window keeps its last
+// picture meanwhile and draws once, the circuit of the design the main window ends on, exactly as
+// it draws that design at once.
+TEST(SchaltungFenster, TheMainWindowNeverWaitsForTheCircuit) {
+  ProgrammLauf lauf(1920, 1080, false);
+  TFormSchaltung& w = Oeffnen();
+  const auto schritte = [] {
+    for (int i = 0; i < 5; ++i) Form1->CB_fmax->UserStep(1);
+    Form1->RG_Ordnung->UserSelect(1);
+    Form1->B_invertieren->UserClick();
+  };
+  // Once through and back, so that the optima of these designs are known and only circuits wait.
+  schritte();
+  Form1->B_invertieren->UserClick();
+  Form1->RG_Ordnung->UserSelect(0);
+  Form1->CB_fmax->UserStep(-5);
+  const Schaltung vorher = w.Ergebnis();
+  const std::vector<TColor> bildVorher = w.ClientImage();
+
+  auto& backend = dynamic_cast<THeadlessBackend&>(Application->Backend());
+  backend.Aufschieben(true);
+  TTrace spur;
+  w.Canvas->SetTrace(&spur);
+  schritte();
+  EXPECT_TRUE(spur.Lines().empty());  // nothing drawn on the main window's redraws
+  EXPECT_EQ(w.Ergebnis().db_norm, vorher.db_norm);
+  EXPECT_EQ(w.ClientImage(), bildVorher);
+  EXPECT_EQ(backend.Wartend(), 1u);  // the first design's circuit; the latest waits behind it
+  EXPECT_EQ(backend.Abarbeiten(), 2);  // that one, dropped, and the latest
+  EXPECT_EQ(std::count_if(spur.Lines().begin(), spur.Lines().end(),
+                          [](const std::string& z) { return z.rfind("REPAINT ", 0) == 0; }),
+            1);
+  w.Canvas->SetTrace(nullptr);
+  FolgtDemEntwurf(w);
+  const std::vector<TColor> bild = w.ClientImage();
+  backend.Aufschieben(false);
+  w.Neu();
+  EXPECT_EQ(w.ClientImage(), bild);
+  EXPECT_TRUE(Application->Errors().empty());
 }
 
 TEST(SchaltungFenster, TopologyOfOrderTwoAndTheOtherInputs) {
