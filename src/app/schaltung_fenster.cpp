@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/form1.h"
+#include "app/meldung.h"
 #include "app/schaltung_texte.h"
 #include "platform/datei.h"
 
@@ -211,6 +212,9 @@ void TFormSchaltung::NetzlisteSpeichern() {
 void TFormSchaltung::StuecklisteKopieren() {
   Nachholen();
   Clipboard->SetAsText(Stueckliste(Vorhanden()));
+  // Below the button, where the window draws nothing while there is a circuit to copy.
+  StatusZeigen(_("Stückliste kopiert"), B_stueckliste->Left, B_stueckliste->Top + B_stueckliste->Height + 3,
+               E_fs->Font.Color, kMeldungMs);
 }
 
 void SchaltungOeffnen(const Entwurfsstand& stand) {

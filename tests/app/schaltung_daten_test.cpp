@@ -142,5 +142,17 @@ TEST(FsLesen, ThePlainNumberTakesTheUnitBesideIt) {
   }
 }
 
+// Every frequency in Hz, kHz, MHz, GHz or THz, rounded to 4 digits before its unit is chosen.
+TEST(FrequenzText, EveryFrequencyInAUnit) {
+  const struct {
+    extended hz;
+    const char* text;
+  } faelle[] = {{48000.0L, "48 kHz"},     {1234567.0L, "1.235 MHz"}, {999960.0L, "1 MHz"},
+                {1.6e12L, "1.6 THz"},     {2.5e9L, "2.5 GHz"},       {999.96e9L, "1 THz"},
+                {2.5e15L, "2500 THz"},    {1.2346e16L, "12350 THz"}, {1.0L, "1 Hz"},
+                {0.5L, "0.5 Hz"},         {0.0L, "0 Hz"},            {1.0e13L, "10 THz"}};
+  for (const auto& f : faelle) EXPECT_EQ(FrequenzText(f.hz), f.text) << static_cast<double>(f.hz);
+}
+
 }  // namespace
 }  // namespace holdeq

@@ -149,9 +149,15 @@ TEST(SchaltungFenster, TheMainWindowNeverWaitsForTheCircuit) {
 TEST(SchaltungFenster, TopologyOfOrderTwoAndTheOtherInputs) {
   ProgrammLauf lauf(1920, 1080, false);
   TFormSchaltung& w = Oeffnen();
-  w.RG_topologie->UserSelect(1);  // order 1: always the lead stage
+  // Order 1 has its one stage: the choice is disabled, the user cannot change it.
+  EXPECT_FALSE(w.RG_topologie->Enabled);
+  w.RG_topologie->UserSelect(1);
+  EXPECT_EQ(w.RG_topologie->ItemIndex(), 0);
   EXPECT_EQ(w.Ergebnis().topologie, Topologie::lead);
   Form1->RG_Ordnung->UserSelect(1);
+  EXPECT_TRUE(w.RG_topologie->Enabled);
+  EXPECT_EQ(w.Ergebnis().topologie, Topologie::sk);
+  w.RG_topologie->UserSelect(1);
   EXPECT_EQ(w.Ergebnis().topologie, Topologie::mfb);
   EXPECT_TRUE(w.Ergebnis().invertierend);
   {
@@ -180,6 +186,39 @@ TEST(SchaltungFenster, TopologyOfOrderTwoAndTheOtherInputs) {
   EXPECT_EQ(w.Aufgabe().fs, 48e6L);
   w.E_fs->UserType("0");
   EXPECT_EQ(w.Aufgabe().fs, 480e6L);
+  EXPECT_TRUE(Application->Errors().empty());
+}
+
+// For order 1 the topology does nothing: its buttons are grey and take no choice, in either
+// scheme; for order 2 they are drawn in the text colour and chosen again.
+TEST(SchaltungFenster, TheTopologyIsGreyForOrderOne) {
+  ProgrammLauf lauf(1920, 1080, false);
+  TFormSchaltung& w = Oeffnen();
+  const TRadioGroup& rg = *w.RG_topologie;
+  for (const bool hell : {false, true}) {
+    if (hell) Form1->B_invertieren->UserClick();
+    for (const int ordnung : {0, 1, 0}) {
+      SCOPED_TRACE(std::string(hell ? "hell" : "dunkel") + ", Ordnung " + std::to_string(ordnung + 1));
+      Form1->RG_Ordnung->UserSelect(ordnung);
+      EXPECT_EQ(rg.Enabled, ordnung == 1);
+      const std::vector<TColor> bild = w.ClientImage();
+      long schrift = 0, grau = 0;
+      for (int y = rg.Top; y < rg.Top + rg.Height; ++y)
+        for (int x = rg.Left; x < rg.Left + rg.Width; ++x) {
+          const TColor p = bild[static_cast<std::size_t>(y) * TFormSchaltung::kBreite + x];
+          schrift += p == rg.Font.Color;
+          grau += p == InaktivFarbe(rg.Font.Color, rg.Color);
+        }
+      if (rg.Enabled) {
+        EXPECT_GT(schrift, grau);  // grey only where the text's edges blend into the background
+      } else {
+        EXPECT_EQ(schrift, 0);
+        EXPECT_GT(grau, 40);
+      }
+    }
+  }
+  w.RG_topologie->UserSelect(1);
+  EXPECT_EQ(w.Ergebnis().topologie, Topologie::lead);
   EXPECT_TRUE(Application->Errors().empty());
 }
 
