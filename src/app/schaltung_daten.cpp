@@ -1,6 +1,7 @@
 #include "app/schaltung_daten.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -68,7 +69,25 @@ std::string_view Getrimmt(std::string_view feld) {
                                           : feld.substr(anfang, feld.find_last_not_of(" \t") - anfang + 1);
 }
 
-// A plain number in the unit beside the field; `name` for the reason of a unit letter in it.
+// A German user types "4,8": the decimal comma becomes the readers' point. Returns why the text
+// is refused instead: with both "," and ".", or with a thousands separator (two of either, or a
+// blank or "'" between digits), which of them marks the decimals would be a guess.
+std::string DezimalkommaGrund(std::string& zahl, const char* name) {
+  const auto kommas = std::count(zahl.begin(), zahl.end(), ','), punkte = std::count(zahl.begin(), zahl.end(), '.');
+  if (kommas > 0 && punkte > 0)
+    return Einsetzen(_("{0}: nur Komma oder Punkt, nicht beide"), {name});
+  bool zwischen_ziffern = false;
+  for (std::size_t i = 1; i + 1 < zahl.size(); ++i)
+    zwischen_ziffern |= (zahl[i] == ' ' || zahl[i] == '\'') && std::isdigit(static_cast<unsigned char>(zahl[i - 1])) &&
+                        std::isdigit(static_cast<unsigned char>(zahl[i + 1]));
+  if (kommas > 1 || punkte > 1 || zwischen_ziffern)
+    return Einsetzen(_("{0}: ohne Tausendertrennzeichen"), {name});
+  std::replace(zahl.begin(), zahl.end(), ',', '.');
+  return "";
+}
+
+// A plain number in the unit beside the field, with "," or "." as its decimal separator; `name`
+// for the reasons of a unit letter or a thousands separator in it.
 Feldwert FeldLesen(std::string_view feld, std::string_view einheit, const char* name,
                    Gelesen<extended> (*lesen)(std::string_view), std::string (*grund)(Lesefehler)) {
   const std::string_view zahl = Getrimmt(feld);
@@ -76,8 +95,10 @@ Feldwert FeldLesen(std::string_view feld, std::string_view einheit, const char* 
     return {false, 0.0L,
             std::string(name) + ": die Einheit rechts neben dem Feld wählen, nicht mit " + std::string(1, zahl.back()) +
                 " im Feld angeben"};
+  std::string punkt(zahl);
+  if (const std::string trenner = DezimalkommaGrund(punkt, name); !trenner.empty()) return {false, 0.0L, trenner};
   const std::string vorsatz = einheit.size() > 2 ? std::string(einheit.substr(0, 1)) : "";  // "kHz" → "k"
-  const Gelesen<extended> r = lesen(zahl.empty() ? std::string() : std::string(zahl) + vorsatz);
+  const Gelesen<extended> r = lesen(punkt.empty() ? std::string() : punkt + vorsatz);
   return {r.ok, r.wert, grund(r.fehler)};
 }
 

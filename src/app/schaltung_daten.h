@@ -49,8 +49,9 @@ struct Feldwert {
   std::string grund;  // empty when ok
 };
 
-// f_s from the window's field, a plain number in the unit `einheit` ("Hz", "kHz" or "MHz"). A
-// unit letter in the field is refused, since the unit is chosen beside it.
+// f_s from the window's field, a plain number in the unit `einheit` ("Hz", "kHz" or "MHz"), with
+// "," or "." as its decimal separator ("4,8"). A unit letter in the field is refused, since the
+// unit is chosen beside it, and so is a number with both "," and "." or a thousands separator.
 Feldwert FsLesen(std::string_view feld, std::string_view einheit);
 
 // The GBW from the window's field in the unit `einheit` ("kHz", "MHz" or "GHz"), as FsLesen; an

@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "app/meldung.h"
 #include "app/schaltung_texte.h"
+#include "platform/backend.h"
 #include "platform/datei.h"
 
 namespace holdeq {
@@ -113,9 +114,16 @@ TFormSchaltung::TFormSchaltung()
   B_stueckliste = Knopf(this, "B_stueckliste", "Stückliste kopieren", 960, 14);
 
   OnCreate = [this](TObject*) { FormCreate(); };
-  E_fs->OnChange = [this](TObject*) { FsGeaendert(); };
+  E_fs->OnChange = [this](TObject*) {
+    Getippt(fs_uhr_, fs_fehler_, FsLesen(E_fs->Text(), CB_einheit->Text()), &TFormSchaltung::FsGeaendert);
+  };
+  E_gbw->OnChange = [this](TObject*) {
+    Getippt(gbw_uhr_, gbw_fehler_, GbwFeldLesen(E_gbw->Text(), CB_gbw_einheit->Text()),
+            &TFormSchaltung::GbwGeaendert);
+  };
+  E_fs->OnReturn = [this](TObject*) { FsGeaendert(); };
+  E_gbw->OnReturn = [this](TObject*) { GbwGeaendert(); };
   CB_einheit->OnClick = [this](TObject*) { FsGeaendert(); };
-  E_gbw->OnChange = [this](TObject*) { GbwGeaendert(); };
   CB_gbw_einheit->OnClick = [this](TObject*) { GbwGeaendert(); };
   for (TControl* c : std::initializer_list<TControl*>{CB_reihe_r, CB_reihe_c, CB_tol_r, CB_tol_c, CB_pegel,
                                                       CB_vorverzerrung, CB_ziel, RG_topologie, CB_entwurf})
@@ -125,6 +133,8 @@ TFormSchaltung::TFormSchaltung()
 }
 
 TFormSchaltung::~TFormSchaltung() {
+  for (int uhr : {fs_uhr_, gbw_uhr_})
+    if (uhr) Application->Backend().TimerAbbrechen(uhr);
   if (FormSchaltung == this) FormSchaltung = nullptr;
 }
 
@@ -138,28 +148,6 @@ void TFormSchaltung::FormCreate() {
 
 void TFormSchaltung::Folgen(const Entwurfsstand& stand) {
   stand_ = stand;
-  Neu();
-}
-
-void TFormSchaltung::FsGeaendert() {
-  const Feldwert fs = FsLesen(E_fs->Text(), CB_einheit->Text());
-  fs_fehler_ = fs.grund;
-  if (!fs.ok) {
-    Zeichnen();  // the field marked and the reason shown; the circuit stays
-    return;
-  }
-  eingaben_.fs = fs.wert;
-  Neu();
-}
-
-void TFormSchaltung::GbwGeaendert() {
-  const Feldwert gbw = GbwFeldLesen(E_gbw->Text(), CB_gbw_einheit->Text());
-  gbw_fehler_ = gbw.grund;
-  if (!gbw.ok) {
-    Zeichnen();  // as for f_s
-    return;
-  }
-  eingaben_.gbw_hz = gbw.wert > 0.0L ? std::optional<extended>(gbw.wert) : std::nullopt;
   Neu();
 }
 

@@ -68,8 +68,14 @@ class TFormSchaltung : public TForm {
 
  private:
   void FormCreate();
+  // f_s or the GBW from its field and unit, at once: a refused text marks the field, a valid one
+  // is taken and the circuit follows.
   void FsGeaendert();
   void GbwGeaendert();
+  // A text typed into the field of f_s or GBW (`wert`, as read): refused, it is marked at once; a
+  // valid one is taken (`nehmen`) once the user pauses for kTippPauseMs or presses Enter, so that
+  // the texts on the way to a number do not set the circuit computing.
+  void Getippt(int& uhr, std::string& fehler, const Feldwert& wert, void (TFormSchaltung::*nehmen)());
   void EingabenGeaendert();
   // The optimum of the current order and band edge as far as it is known: sets optimum_, requests
   // it where needed and returns the comparison line (schaltung_wahl.cpp).
@@ -107,7 +113,11 @@ class TFormSchaltung : public TForm {
   std::string vergleich_;
   bool fragt_ = false;  // within OptimumAnfordern (which runs the computation at once headless)
   NeuesterAuftrag<Ansicht, Ansicht> rechnung_;
+  int fs_uhr_ = 0, gbw_uhr_ = 0;  // the pause timers of the fields, 0 while none runs
 };
+
+// How long the user pauses in a field before its number is taken, in milliseconds.
+inline constexpr int kTippPauseMs = 300;
 
 extern TFormSchaltung* FormSchaltung;  // nullptr until first opened; again when destroyed
 

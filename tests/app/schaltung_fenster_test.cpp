@@ -185,7 +185,71 @@ TEST(SchaltungFenster, TopologyOfOrderTwoAndTheOtherInputs) {
   w.CB_einheit->UserSelect(2);  // 48 MHz
   EXPECT_EQ(w.Aufgabe().fs, 48e6L);
   w.E_fs->UserType("0");
+  w.E_fs->UserReturn();
   EXPECT_EQ(w.Aufgabe().fs, 480e6L);
+  EXPECT_TRUE(Application->Errors().empty());
+}
+
+// Typing into f_s or GBW: a refused text is marked at once; a valid one on the way to a number
+// sets nothing computing until the user pauses for kTippPauseMs or presses Enter.
+TEST(SchaltungFenster, TypedNumbersAreTakenAfterAPauseOrEnter) {
+  ProgrammLauf lauf(1920, 1080, false);
+  TFormSchaltung& w = Oeffnen();
+  auto& uhr = dynamic_cast<THeadlessBackend&>(Application->Backend());
+  const TColor feld = w.E_fs->Color;
+  TTrace spur;
+  w.Canvas->SetTrace(&spur);
+  const auto gezeichnet = [&spur] {
+    return std::count_if(spur.Lines().begin(), spur.Lines().end(),
+                         [](const std::string& z) { return z.rfind("REPAINT ", 0) == 0; });
+  };
+  for (const char* text : {"9", "96", "96,", "96,5"}) {
+    w.E_fs->UserSetText(text);
+    uhr.Vorruecken(kTippPauseMs - 1);
+  }
+  EXPECT_EQ(gezeichnet(), 0);
+  EXPECT_EQ(w.Aufgabe().fs, 48000.0L);
+  uhr.Vorruecken(1);
+  EXPECT_EQ(gezeichnet(), 1);
+  EXPECT_EQ(w.Aufgabe().fs, 96500.0L);
+  FolgtDemEntwurf(w);
+
+  // Refused: marked and drawn at once, the circuit stays; valid again: the mark goes at once.
+  w.E_fs->UserSetText("96,5x");
+  EXPECT_EQ(gezeichnet(), 2);
+  EXPECT_NE(w.FsFehler(), "");
+  EXPECT_NE(w.E_fs->Color, feld);
+  w.E_fs->UserSetText("12");
+  EXPECT_EQ(gezeichnet(), 3);
+  EXPECT_EQ(w.FsFehler(), "");
+  EXPECT_EQ(w.E_fs->Color, feld);
+  EXPECT_EQ(w.Aufgabe().fs, 96500.0L);
+  // Enter takes it now; the pause then runs out on nothing.
+  w.E_fs->UserReturn();
+  EXPECT_EQ(w.Aufgabe().fs, 12000.0L);
+  EXPECT_EQ(gezeichnet(), 4);
+  uhr.Vorruecken(10 * kTippPauseMs);
+  EXPECT_EQ(gezeichnet(), 4);
+  // A refused text cancels the pause of a valid one before it.
+  w.E_fs->UserSetText("24");
+  w.E_fs->UserSetText("24x");
+  uhr.Vorruecken(10 * kTippPauseMs);
+  EXPECT_EQ(w.Aufgabe().fs, 12000.0L);
+  w.E_fs->UserSetText("24");
+  w.CB_einheit->UserSelect(0);  // the unit is taken at once, the text with it
+  EXPECT_EQ(w.Aufgabe().fs, 24.0L);
+
+  // The GBW field alike, with its comma.
+  w.E_gbw->UserSetText("2,5");
+  EXPECT_FALSE(w.Aufgabe().gbw_hz.has_value());
+  uhr.Vorruecken(kTippPauseMs);
+  EXPECT_EQ(w.Aufgabe().gbw_hz, std::optional<extended>(2.5e6L));
+  w.Canvas->SetTrace(nullptr);
+
+  // A window closed with a pause running takes nothing when it runs out.
+  w.E_fs->UserSetText("48");
+  w.Close();
+  uhr.Vorruecken(kTippPauseMs);
   EXPECT_TRUE(Application->Errors().empty());
 }
 
@@ -245,7 +309,11 @@ TEST(SchaltungFenster, ABadSamplingRateIsMarkedWithItsReason) {
       {"  ", "kHz", 1, "f_s fehlt"},
       {"abc", "kHz", 1, "keine Zahl"},
       {"nan", "kHz", 1, "keine Zahl"},
-      {"48,5", "kHz", 1, "Dezimalpunkt"},
+      {"48,5.1", "kHz", 1, "nicht beide"},
+      {"1.000.000", "Hz", 0, "ohne Tausendertrennzeichen"},
+      {"1,000,000", "Hz", 0, "ohne Tausendertrennzeichen"},
+      {"48 000", "Hz", 0, "ohne Tausendertrennzeichen"},
+      {"48'000", "Hz", 0, "ohne Tausendertrennzeichen"},
       {"0", "kHz", 1, "größer als 0"},
       {"-48", "kHz", 1, "größer als 0"},
       {"48k", "kHz", 1, "Einheit"},
@@ -274,6 +342,7 @@ TEST(SchaltungFenster, ABadSamplingRateIsMarkedWithItsReason) {
   EXPECT_NE(w.E_fs->Color, feld);
   w.CB_einheit->UserSelect(1);
   w.E_fs->UserSetText(" 96 ");
+  w.E_fs->UserReturn();
   EXPECT_EQ(w.FsFehler(), "");
   EXPECT_EQ(w.E_fs->Color, feld);
   EXPECT_EQ(w.Aufgabe().fs, 96000.0L);
@@ -361,6 +430,7 @@ TEST(SchaltungFenster, TheGbwFieldGivesTheOpampAndIsCheckedLikeFs) {
   EXPECT_EQ(w.Ergebnis().gbw_modell_hz, w.Ergebnis().gbw_hz);
   EXPECT_FALSE(w.Ergebnis().vorverzerrt);
   w.E_gbw->UserSetText("20");  // MHz
+  w.E_gbw->UserReturn();
   EXPECT_EQ(w.Aufgabe().gbw_hz, std::optional<extended>(20e6L));
   EXPECT_EQ(w.Ergebnis().gbw_modell_hz, 20e6L);
   EXPECT_TRUE(w.Ergebnis().vorverzerrt);
@@ -390,6 +460,7 @@ TEST(SchaltungFenster, TheGbwFieldGivesTheOpampAndIsCheckedLikeFs) {
     EXPECT_EQ(Application->Errors().back(), f.grund);
   }
   w.E_gbw->UserSetText(" ");
+  w.E_gbw->UserReturn();
   EXPECT_EQ(w.GbwFehler(), "");
   EXPECT_EQ(w.E_gbw->Color, feld);
   EXPECT_FALSE(w.Aufgabe().gbw_hz.has_value());
@@ -468,11 +539,12 @@ TEST(SchaltungFenster, EveryTextFitsInTheWindow) {
           w.CB_reihe_c->UserSelect(variante ? 0 : 4);
           // A slow op-amp given: predistortion, its extra row, low phase margins and their warning.
           w.E_gbw->UserSetText(variante ? "" : "1");
+          w.E_gbw->UserReturn();
           pruefen(std::to_string(ordnungsIndex) + " " + std::to_string(kante) + " " + std::to_string(wahl) + " " +
                   std::to_string(variante));
         }
   // The longest reasons: f_s and GBW refused together.
-  w.E_fs->UserSetText("48,5");
+  w.E_fs->UserSetText("48,5.1");
   w.E_gbw->UserSetText("1e99");
   pruefen("abgewiesen");
 }

@@ -58,7 +58,8 @@ wie_headless_schaltung optimum select:CB_fmax:1 select:CB_entwurf:1
 cmp -s soll_band.png soll_optimum.png && fehler "die Wahl des Entwurfs ändert das Bild nicht"
 
 # A click into the f_s field, its text "48" removed, "abc" typed. On the way the field held "4",
-# a valid 4 kHz, which the window took; from then on it keeps that circuit.
+# a valid 4 kHz, but the keys came faster than the pause that takes a number: the window keeps
+# the circuit of 48 kHz and marks the field.
 xdotool mousemove --sync --window "$schaltung" 100 20 click 1
 xdotool key End BackSpace BackSpace
 xdotool type --delay 50 abc
