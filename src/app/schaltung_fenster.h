@@ -8,6 +8,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -78,7 +79,7 @@ class TFormSchaltung : public TForm {
   void Getippt(int& uhr, std::string& fehler, const Feldwert& wert, void (TFormSchaltung::*nehmen)());
   void EingabenGeaendert();
   // The optimum of the current order and band edge as far as it is known: sets optimum_, requests
-  // it where needed and returns the comparison line (schaltung_wahl.cpp).
+  // it where needed and returns why there is no comparison line yet, or "" (schaltung_wahl.cpp).
   std::string OptimumAbfragen();
   // When a requested optimum is kept: the window, if any, follows, unless that happened within
   // the request. Throws nothing.
@@ -95,6 +96,7 @@ class TFormSchaltung : public TForm {
   struct Ansicht {
     SchaltungsAufgabe aufgabe;
     std::string fehler, vergleich;
+    std::optional<std::pair<MinimaxErgebnis, Entwurfsstand>> vergleich_mit;  // the optimum, when known
     Entwurfsquelle quelle = Entwurfsquelle::fenster;
     Schaltung schaltung;
     std::exception_ptr ausnahme;  // of the computation, worded on the event loop

@@ -22,11 +22,7 @@ std::string TFormSchaltung::OptimumAbfragen() {
   if (stand.laeuft) return "Minimax-Optimum wird berechnet …";
   if (!stand.ergebnis) return "kein Minimax-Optimum: " + stand.fehler;
   optimum_ = *stand.ergebnis;
-  try {
-    return Vergleichszeile(*optimum_, stand_);
-  } catch (const std::exception& e) {
-    return "Minimax-Optimum " + Zahl(optimum_->db, 3) + " dB; Hauptfenster: " + e.what();
-  }
+  return "";  // the comparison takes a pass over the band: computed with the circuit (Rechnen)
 }
 
 void TFormSchaltung::Neu() {
@@ -36,6 +32,7 @@ void TFormSchaltung::Neu() {
   a.aufgabe = AufgabeVon(eingaben_, stand_);
   a.fehler = stand_.fehler;
   a.vergleich = OptimumAbfragen();
+  if (optimum_) a.vergleich_mit = std::pair(*optimum_, stand_);
   if (a.fehler.empty() && wahl_ == Entwurfswahl::optimum && !optimum_)
     a.fehler = a.vergleich;  // still being computed, or why there is none
   if (a.fehler.empty()) {
@@ -52,6 +49,14 @@ void TFormSchaltung::Neu() {
 
 TFormSchaltung::Ansicht TFormSchaltung::Rechnen(const Ansicht& auftrag) {
   Ansicht a = auftrag;
+  if (a.vergleich_mit) {
+    const auto& [optimum, stand] = *a.vergleich_mit;
+    try {
+      a.vergleich = Vergleichszeile(optimum, stand);
+    } catch (const std::exception& e) {
+      a.vergleich = "Minimax-Optimum " + Zahl(optimum.db, 3) + " dB; Hauptfenster: " + e.what();
+    }
+  }
   if (!a.fehler.empty()) return a;
   try {
     a.schaltung = SchaltungBerechnen(a.aufgabe);
