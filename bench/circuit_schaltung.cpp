@@ -22,9 +22,9 @@ SchaltungsAufgabe Referenz(int ordnung, Topologie t) {
   A.ordnung = ordnung;
   A.topologie = t;
   if (ordnung == 1)
-    A.K = 0.9734375L, A.a = 2.382421875L, A.b = -0.00625L;
+    A.k.K = 0.9734375L, A.k.a = 2.382421875L, A.k.b = -0.00625L;
   else
-    A.K = 1.0001953125L, A.a = 0.6705078125L, A.b = 1.83017578125L;
+    A.k.K = 1.0001953125L, A.k.a = 0.6705078125L, A.k.b = 1.83017578125L;
   return A;
 }
 
@@ -41,9 +41,9 @@ void Schaltung_(benchmark::State& state, int ordnung, Topologie t, bool gbw) {
 // 4·4 capacitors × 2·2 divider resistors × 2 roots × 2·2 filter resistors = 512 combinations.
 void Normwahl_(benchmark::State& state, Topologie t, extended K) {
   SchaltungsAufgabe A = Referenz(2, t);
-  A.K = K;
+  A.k.K = K;
   std::vector<Hinweis> h;
-  Kennwerte z;
+  Koeffizienten z;
   ZielBilden(A, z, h);
   const Aufbau au = AufbauFuer(A, z, h);
   const extended omega_s = 2.0L * std::numbers::pi_v<extended> * A.fs;

@@ -25,7 +25,7 @@ Gelesen<Entwurfswahl> EntwurfswahlLesen(std::string_view text) {
   return {false, Entwurfswahl::fenster, Lesefehler::unbekannt};
 }
 
-void KoeffizientenSetzen(SchaltungsAufgabe& A, const Koeffizienten& k) { A.K = k.K, A.a = k.a, A.b = k.b; }
+void KoeffizientenSetzen(SchaltungsAufgabe& A, const Koeffizienten& k) { A.k.K = k.K, A.k.a = k.a, A.k.b = k.b; }
 
 bool OhneVerstaerkerstufe(extended K) { return K > 0.0L && std::fabs(20.0L * std::log10(K)) < 0.01L; }
 

@@ -87,7 +87,7 @@ void TFormSchaltung::Zeichnen() {
   c.TextOut(kRand, 132,
             "Entwurf: " + (koeffizienten ? QuellenText(quelle_) + ", " : std::string()) + "Ordnung " +
                 std::to_string(A.ordnung) + ", " +
-                (koeffizienten ? "K = " + Zahl(A.K, 6) + ", a = " + Zahl(A.a, 6) + ", b = " + Zahl(A.b, 6) + ", "
+                (koeffizienten ? "K = " + Zahl(A.k.K, 6) + ", a = " + Zahl(A.k.a, 6) + ", b = " + Zahl(A.k.b, 6) + ", "
                                : std::string()) +
                 "f_max/f_s = " + Zahl(A.fmax, 3) + "; f_s = " + FrequenzText(A.fs) + ", Reihe R " +
                 ReiheName(A.reihe_r) + ", C " + ReiheName(A.reihe_c) + ", R-Niveau " +

@@ -34,7 +34,7 @@ std::string SiZahl(extended v) {
 SchaltungsAufgabe AufgabeVon(const SchaltungsEingaben& e, const Entwurfsstand& stand) {
   SchaltungsAufgabe A;
   A.ordnung = stand.ordnung;
-  A.K = stand.k.K, A.a = stand.k.a, A.b = stand.k.b;
+  A.k.K = stand.k.K, A.k.a = stand.k.a, A.k.b = stand.k.b;
   A.fmax = stand.fmax;
   A.fs = e.fs;
   A.reihe_r = e.reihe_r, A.reihe_c = e.reihe_c;
@@ -141,7 +141,7 @@ nlohmann::ordered_json SchaltungJson(const SchaltungsAufgabe& A, const Schaltung
       {"topology", TopologieName(s.topologie)},
       {"r0", wert(s.r_pegel)},
       {"r0_auto", !A.r_pegel.has_value()},
-      {"design", {{"source", QuellenName(quelle)}, {"K", JsonZahl(A.K)}, {"a", JsonZahl(A.a)}, {"b", JsonZahl(A.b)}}},
+      {"design", {{"source", QuellenName(quelle)}, {"K", JsonZahl(A.k.K)}, {"a", JsonZahl(A.k.a)}, {"b", JsonZahl(A.k.b)}}},
       {"parts", ordered_json::array()}};
   for (const Bauteil& b : s.bauteile)
     j["parts"].push_back(

@@ -192,7 +192,7 @@ std::vector<std::string> NetzlistenKommentar(const SchaltungsAufgabe& A, const S
       "holdeq: " + SchaltungsTitel(s.topologie),
       Einsetzen(_("Entwurf: Ordnung {0}, K = {1}, a = {2}, b = {3}, f_max/f_s = {4}, f_s = {5} Hz, Reihe {6}, "
                   "R-Niveau {7}, Datum {8}"),
-                {std::to_string(A.ordnung), Zahl(A.K), Zahl(A.a), Zahl(A.b), Zahl(A.fmax), Zahl(A.fs),
+                {std::to_string(A.ordnung), Zahl(A.k.K), Zahl(A.k.a), Zahl(A.k.b), Zahl(A.fmax), Zahl(A.fs),
                  Reihen(A.reihe_r, A.reihe_c), WertText(s.r_pegel, 'R'), datum})};
   for (const std::string& h : HinweisTexte(s)) k.push_back(h);
   if (s.opamp_ideal || !std::isfinite(s.gbw_modell_hz))

@@ -20,8 +20,8 @@ extended KFaktor(const Aufbau& au, const Teile& t) {
 
 }  // namespace
 
-Kennwerte KennwerteVon(const Aufbau& au, const Teile& t, extended omega_s) {
-  Kennwerte k;
+Koeffizienten KennwerteVon(const Aufbau& au, const Teile& t, extended omega_s) {
+  Koeffizienten k;
   switch (au.topologie) {
     case Topologie::lead:
       k.K = KFaktor(au, t);
@@ -57,7 +57,7 @@ Nutzband::Nutzband(extended fmax) {
   }
 }
 
-extended Nutzband::FehlerDb(int ordnung, const Kennwerte& k) const {
+extended Nutzband::FehlerDb(int ordnung, const Koeffizienten& k) const {
   // |G|² is monotonic in |G|: track the extremes of |G|² (order 2: of 1/|G|², no division), take
   // the roots once at the end.
   const double K2 = static_cast<double>(k.K * k.K), a2 = static_cast<double>(k.a * k.a), b = static_cast<double>(k.b),

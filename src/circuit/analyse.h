@@ -10,14 +10,14 @@
 namespace holdeq {
 
 // Coefficients of the circuit with parts t; omega_s = 2π·f_s in rad/s.
-Kennwerte KennwerteVon(const Aufbau& au, const Teile& t, extended omega_s);
+Koeffizienten KennwerteVon(const Aufbau& au, const Teile& t, extended omega_s);
 
 // The 1001 frequencies x_i = i·f_max/1000 (as f/f_s) of the in-band error, with Si(x_i)².
 class Nutzband {
  public:
   explicit Nutzband(extended fmax);
   // 20·log10(1 + max_i |Si(x_i)·|H(x_i)| − 1|) in dB for the coefficients k of order 1 or 2.
-  extended FehlerDb(int ordnung, const Kennwerte& k) const;
+  extended FehlerDb(int ordnung, const Koeffizienten& k) const;
   // The same for the transfer function h. Where the error exceeds `schranke` (dB) it may stop early
   // and return a value above `schranke`.
   extended FehlerDb(const Rational& h, extended schranke = std::numeric_limits<extended>::infinity()) const;

@@ -9,7 +9,7 @@ namespace holdeq {
 void AufgabePruefen(const SchaltungsAufgabe& A) {
   auto nein = [](Aufgabenfehler f) { throw SchaltungsFehler(f); };
   if (A.ordnung != 1 && A.ordnung != 2) nein(Aufgabenfehler::ordnung);
-  if (!std::isfinite(A.K) || !std::isfinite(A.a) || !std::isfinite(A.b)) nein(Aufgabenfehler::nicht_endlich);
+  if (!std::isfinite(A.k.K) || !std::isfinite(A.k.a) || !std::isfinite(A.k.b)) nein(Aufgabenfehler::nicht_endlich);
   // A little slack: the band edges of the window are computed as 0.5 − i·0.05.
   if (!(A.fmax >= 0.1L - 1e-9L && A.fmax <= 0.5L + 1e-9L)) nein(Aufgabenfehler::fmax);
   if (!(A.fs >= kFsMin && A.fs <= kFsMax)) nein(Aufgabenfehler::fs);
@@ -22,20 +22,20 @@ void AufgabePruefen(const SchaltungsAufgabe& A) {
 }
 
 // The stable, minimum-phase coefficients with the design's magnitude, or false with the reason.
-bool ZielBilden(const SchaltungsAufgabe& A, Kennwerte& z, std::vector<Hinweis>& hinweise) {
-  if (!(A.K > 0.0L)) {
+bool ZielBilden(const SchaltungsAufgabe& A, Koeffizienten& z, std::vector<Hinweis>& hinweise) {
+  if (!(A.k.K > 0.0L)) {
     hinweise.push_back({Hinweisart::k_nicht_positiv});
     return false;
   }
-  z.K = A.K;
+  z.K = A.k.K;
   if (A.ordnung == 1) {
-    z.a = std::fabs(A.a), z.b = std::fabs(A.b);
+    z.a = std::fabs(A.k.a), z.b = std::fabs(A.k.b);
     if (!(z.a > z.b)) {
       hinweise.push_back({Hinweisart::hebt_nicht_an});
       return false;
     }
-    if (A.a < 0.0L) hinweise.push_back({Hinweisart::a_negativ_lead});
-    if (A.b < 0.0L) hinweise.push_back({Hinweisart::b_negativ_lead});
+    if (A.k.a < 0.0L) hinweise.push_back({Hinweisart::a_negativ_lead});
+    if (A.k.b < 0.0L) hinweise.push_back({Hinweisart::b_negativ_lead});
     // Above the band the stage's gain rises to |a|/|b|: bounded, so that R1 >= R2/9 stays.
     if (z.a > kVerhaeltnisMax * z.b) {
       hinweise.push_back({Hinweisart::b_angehoben, z.a / z.b});
@@ -43,26 +43,26 @@ bool ZielBilden(const SchaltungsAufgabe& A, Kennwerte& z, std::vector<Hinweis>& 
     }
     return true;
   }
-  if (A.b == 0.0L) {
+  if (A.k.b == 0.0L) {
     hinweise.push_back({Hinweisart::nenner_erster_ordnung});
     return false;
   }
-  if (A.b > 0.0L && A.a == 0.0L) {
+  if (A.k.b > 0.0L && A.k.a == 0.0L) {
     hinweise.push_back({Hinweisart::guete_unendlich});
     return false;
   }
-  z.b = std::fabs(A.b);
-  if (A.b < 0.0L) {
-    z.a = std::sqrt(A.a * A.a + 4.0L * z.b);
+  z.b = std::fabs(A.k.b);
+  if (A.k.b < 0.0L) {
+    z.a = std::sqrt(A.k.a * A.k.a + 4.0L * z.b);
     hinweise.push_back({Hinweisart::b_negativ, z.a});
   } else {
-    z.a = std::fabs(A.a);
-    if (A.a < 0.0L) hinweise.push_back({Hinweisart::a_negativ});
+    z.a = std::fabs(A.k.a);
+    if (A.k.a < 0.0L) hinweise.push_back({Hinweisart::a_negativ});
   }
   return true;
 }
 
-Aufbau AufbauFuer(const SchaltungsAufgabe& A, const Kennwerte& z, std::vector<Hinweis>& hinweise) {
+Aufbau AufbauFuer(const SchaltungsAufgabe& A, const Koeffizienten& z, std::vector<Hinweis>& hinweise) {
   Aufbau au;
   au.topologie = A.ordnung == 1 ? Topologie::lead : A.topologie;
   if (au.topologie == Topologie::mfb) {
@@ -79,7 +79,7 @@ Aufbau AufbauFuer(const SchaltungsAufgabe& A, const Kennwerte& z, std::vector<Hi
   return au;
 }
 
-extended Pegel(const SchaltungsAufgabe& A, const Aufbau& au, const Kennwerte& z, extended omega_s,
+extended Pegel(const SchaltungsAufgabe& A, const Aufbau& au, const Koeffizienten& z, extended omega_s,
                std::vector<Hinweis>& hinweise) {
   if (A.r_pegel) return *A.r_pegel;
   // The capacitors scale as 1/R0: the largest level that keeps them all at 100 pF or more.

@@ -15,14 +15,14 @@ void AufgabePruefen(const SchaltungsAufgabe& A);
 
 // The stable, minimum-phase coefficients with the design's magnitude (order 1 with |a|/|b| <= 10),
 // or false with the reason in `hinweise`.
-bool ZielBilden(const SchaltungsAufgabe& A, Kennwerte& z, std::vector<Hinweis>& hinweise);
+bool ZielBilden(const SchaltungsAufgabe& A, Koeffizienten& z, std::vector<Hinweis>& hinweise);
 
 // Which stage, and the divider or gain stage for K; their notes.
-Aufbau AufbauFuer(const SchaltungsAufgabe& A, const Kennwerte& z, std::vector<Hinweis>& hinweise);
+Aufbau AufbauFuer(const SchaltungsAufgabe& A, const Koeffizienten& z, std::vector<Hinweis>& hinweise);
 
 // The task's impedance level, or automatically the largest of kPegelStufen at which every ideal
 // capacitor is at least 100 pF, else the smallest; ohm. The automatic choice leaves a note.
-extended Pegel(const SchaltungsAufgabe& A, const Aufbau& au, const Kennwerte& z, extended omega_s,
+extended Pegel(const SchaltungsAufgabe& A, const Aufbau& au, const Koeffizienten& z, extended omega_s,
                std::vector<Hinweis>& hinweise);
 
 }  // namespace holdeq

@@ -59,7 +59,7 @@ class Suche {
 
 }  // namespace
 
-Teile Normwahl(const Aufbau& au, const Kennwerte& z, extended omega_s, const Teile& ideal, Reihe reihe_r, Reihe reihe_c,
+Teile Normwahl(const Aufbau& au, const Koeffizienten& z, extended omega_s, const Teile& ideal, Reihe reihe_r, Reihe reihe_c,
                const Nutzband& band, const Opamp& op) {
   const bool mit_c2 = Vorhanden(au, kC2), k_stufe = au.teiler || au.verstaerker;
   const int k1 = au.teiler ? kRa : kR3, k2 = au.teiler ? kRb : kR4;  // the resistors that set K

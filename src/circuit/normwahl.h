@@ -14,7 +14,7 @@ namespace holdeq {
 // (mfb: K = R2/R1 as a ratio of two of them). The combination with the smallest in-band error with
 // the op-amp `op` wins, the first on a tie (values rising, the larger root first). Exhaustive:
 // a combination is dropped once part of the band shows an error above the best so far.
-Teile Normwahl(const Aufbau& au, const Kennwerte& z, extended omega_s, const Teile& ideal, Reihe reihe_r, Reihe reihe_c,
+Teile Normwahl(const Aufbau& au, const Koeffizienten& z, extended omega_s, const Teile& ideal, Reihe reihe_r, Reihe reihe_c,
                const Nutzband& band, const Opamp& op);
 
 }  // namespace holdeq

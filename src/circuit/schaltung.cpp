@@ -15,7 +15,7 @@ namespace holdeq {
 
 namespace {
 
-void Kenngroessen(int ordnung, extended fs, const Kennwerte& k, extended& f_1, extended& f_2) {
+void Kenngroessen(int ordnung, extended fs, const Koeffizienten& k, extended& f_1, extended& f_2) {
   if (ordnung == 1) {
     f_1 = fs / k.a;                                                           // zero
     f_2 = k.b > 0.0L ? fs / k.b : std::numeric_limits<extended>::infinity();  // pole
@@ -27,7 +27,7 @@ void Kenngroessen(int ordnung, extended fs, const Kennwerte& k, extended& f_1, e
 
 // The parts of one choice: the coefficients they realise, ideal and standard values.
 struct Stand {
-  Kennwerte z;
+  Koeffizienten z;
   Teile ideal, norm;
 };
 
@@ -57,7 +57,7 @@ Schaltung SchaltungEntwerfen(const SchaltungsAufgabe& A) {
   AufgabePruefen(A);
   Schaltung s;
   s.topologie = A.ordnung == 1 ? Topologie::lead : A.topologie;
-  Kennwerte z;
+  Koeffizienten z;
   if (!ZielBilden(A, z, s.hinweise)) return s;
   const Aufbau au = AufbauFuer(A, z, s.hinweise);
   const extended omega_s = 2.0L * std::numbers::pi_v<extended> * A.fs;
@@ -99,7 +99,7 @@ Schaltung SchaltungEntwerfen(const SchaltungsAufgabe& A) {
   for (int r = 0; r < kRollen; ++r)
     if (Vorhanden(au, r)) s.bauteile.push_back({RollenName(r), IstKondensator(r) ? 'C' : 'R', st.ideal[r], st.norm[r]});
 
-  const Kennwerte ki = KennwerteVon(au, st.ideal, omega_s), kn = KennwerteVon(au, st.norm, omega_s);
+  const Koeffizienten ki = KennwerteVon(au, st.ideal, omega_s), kn = KennwerteVon(au, st.norm, omega_s);
   if (A.ordnung == 1) {
     Kenngroessen(1, A.fs, ki, s.f_null, s.f_pol);
     Kenngroessen(1, A.fs, kn, s.f_null_norm, s.f_pol_norm);

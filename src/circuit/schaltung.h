@@ -12,6 +12,7 @@
 #include "circuit/meldungen.h"
 #include "circuit/montecarlo.h"
 #include "circuit/normreihe.h"
+#include "zahl/koeffizienten.h"
 
 namespace holdeq {
 
@@ -20,8 +21,8 @@ inline constexpr extended kPegelStufen[] = {1e3L, 2.2e3L, 4.7e3L, 1e4L, 2.2e4L, 
 inline constexpr extended kVerhaeltnisMax = 10.0L;  // order 1: |a|/|b| at most, the gain above the band
 
 struct SchaltungsAufgabe {
-  int ordnung = 1;  // 1: K·(1 + a·s)/(1 + b·s); 2: K/(1 + a·s + b·s²); s = j·f/f_s
-  extended K = 1.0L, a = 0.0L, b = 0.0L;
+  int ordnung = 1;
+  Koeffizienten k;  // order 1: K·(1 + a·s)/(1 + b·s); 2: K/(1 + a·s + b·s²); s = j·f/f_s
   extended fmax = 0.5L;    // band edge f_max/f_s, 0.1 … 0.5
   extended fs = 48000.0L;  // sampling rate in hertz, 1 … 1e10
   Reihe reihe_r = Reihe::E24, reihe_c = Reihe::E24;  // series of the resistors and of the capacitors

@@ -23,7 +23,7 @@ bool Wurzel(extended d, extended s2, extended& w) {
 
 }  // namespace
 
-void IdealeTeile(const Aufbau& au, const Kennwerte& z, extended omega_s, extended r0, Teile& t) {
+void IdealeTeile(const Aufbau& au, const Koeffizienten& z, extended omega_s, extended r0, Teile& t) {
   t.fill(0.0L);
   if (au.teiler) t[kRa] = (1.0L - z.K) * r0, t[kRb] = z.K * r0;
   if (au.verstaerker) t[kR3] = r0, t[kR4] = (z.K - 1.0L) * r0;
@@ -45,7 +45,7 @@ void IdealeTeile(const Aufbau& au, const Kennwerte& z, extended omega_s, extende
   FilterWiderstaende(au, z, omega_s, t);
 }
 
-bool FilterWiderstaende(const Aufbau& au, const Kennwerte& z, extended omega_s, Teile& t, bool kleine_wurzel) {
+bool FilterWiderstaende(const Aufbau& au, const Koeffizienten& z, extended omega_s, Teile& t, bool kleine_wurzel) {
   const extended ta = z.a / omega_s;
   const extended tb2 = z.b / (omega_s * omega_s);
   switch (au.topologie) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "circuit/eingabe.h"
+#include "zahl/koeffizienten.h"
 
 namespace holdeq {
 
@@ -40,11 +41,5 @@ inline bool Vorhanden(const Aufbau& au, int r) {
   return false;
 }
 
-// Normalised coefficients in s = j·f/f_s: order 1 K·(1 + a·s)/(1 + b·s), order 2 K/(1 + a·s + b·s²).
-// As a target: the stable, minimum-phase form that is realised. From parts: what the circuit does
-// with an ideal op-amp (mfb: K is the magnitude of its inverting gain).
-struct Kennwerte {
-  extended K = 1.0L, a = 0.0L, b = 0.0L;
-};
 
 }  // namespace holdeq

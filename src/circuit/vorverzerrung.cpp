@@ -20,18 +20,18 @@ class Ziel {
       : au_(au), omega_s_(omega_s), r0_(r0), band_(band), op_(op) {}
 
   // Order 1 keeps the ratio a/b = min(10, 1 + e^w) within the bound.
-  Kennwerte Koeffizienten(const Punkt& p) const {
-    Kennwerte k{std::exp(p[0]), std::exp(p[1]), 0.0L};
+  Koeffizienten Zielwerte(const Punkt& p) const {
+    Koeffizienten k{std::exp(p[0]), std::exp(p[1]), 0.0L};
     k.b = au_.topologie == Topologie::lead ? k.a / std::min(kVerhaeltnisMax, 1.0L + std::exp(p[2])) : std::exp(p[2]);
     return k;
   }
-  Punkt PunktVon(const Kennwerte& k) const {
+  Punkt PunktVon(const Koeffizienten& k) const {
     const extended w = au_.topologie == Topologie::lead ? std::log(k.a / k.b - 1.0L) : std::log(k.b);
     return {std::log(k.K), std::log(k.a), w};
   }
   // The in-band error with the op-amp; infinite where K leaves its side of 1 or the synthesis fails.
   extended operator()(const Punkt& p) const {
-    const Kennwerte k = Koeffizienten(p);
+    const Koeffizienten k = Zielwerte(p);
     if ((au_.teiler && !(k.K < 1.0L)) || (au_.verstaerker && !(k.K > 1.0L)) || !std::isfinite(k.b))
       return std::numeric_limits<extended>::infinity();
     Teile t;
@@ -107,7 +107,7 @@ void NelderMead(const Ziel& f, Punkt& p, extended& wert, const std::array<bool, 
 
 }  // namespace
 
-Kennwerte Vorverzerren(const Aufbau& au, const Kennwerte& z, extended omega_s, extended r0, const Nutzband& band,
+Koeffizienten Vorverzerren(const Aufbau& au, const Koeffizienten& z, extended omega_s, extended r0, const Nutzband& band,
                        const Opamp& op) {
   const Ziel f(au, omega_s, r0, band, op);
   Punkt p = f.PunktVon(z);
@@ -117,7 +117,7 @@ Kennwerte Vorverzerren(const Aufbau& au, const Kennwerte& z, extended omega_s, e
   const std::array<bool, 3> frei{au.teiler || au.verstaerker || au.topologie == Topologie::mfb, true, true};
   const extended start = wert;
   for (extended schritt : {0.02L, 0.005L, 0.001L, 0.0002L}) NelderMead(f, p, wert, frei, schritt);
-  return wert < start ? f.Koeffizienten(p) : z;
+  return wert < start ? f.Zielwerte(p) : z;
 }
 
 }  // namespace holdeq

@@ -10,7 +10,7 @@ namespace holdeq {
 // ln b from z, restarted from the best point with smaller steps. K stays on its side of 1 (the
 // divider or gain stage of `au` keeps its role; K = 1 stays 1 without either, except mfb); order 1
 // keeps |a|/|b| <= 10. Never worse than z.
-Kennwerte Vorverzerren(const Aufbau& au, const Kennwerte& z, extended omega_s, extended r0, const Nutzband& band,
+Koeffizienten Vorverzerren(const Aufbau& au, const Koeffizienten& z, extended omega_s, extended r0, const Nutzband& band,
                        const Opamp& op);
 
 }  // namespace holdeq

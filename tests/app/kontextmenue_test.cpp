@@ -145,7 +145,7 @@ TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheWindowSchaltung) {
   const auto optimum = nlohmann::ordered_json::parse(test::Lesen(dir / "optimum.json"));
   EXPECT_EQ(optimum["circuit"], SchaltungJson(w.Aufgabe(), w.Ergebnis(), w.Quelle()));
   EXPECT_EQ(optimum["circuit"]["design"]["source"], "optimum");
-  EXPECT_EQ(optimum["optimum"]["K"].get<double>(), static_cast<double>(w.Aufgabe().K));
+  EXPECT_EQ(optimum["optimum"]["K"].get<double>(), static_cast<double>(w.Aufgabe().k.K));
   EXPECT_NE(optimum["circuit"], mit["circuit"]);
 
   w.E_gbw->UserSetText("0");

@@ -18,7 +18,7 @@ namespace {
 
 SchaltungsAufgabe Aufgabe(int ordnung, Topologie t, extended K, extended a, extended b) {
   SchaltungsAufgabe A;
-  A.ordnung = ordnung, A.topologie = t, A.K = K, A.a = a, A.b = b;
+  A.ordnung = ordnung, A.topologie = t, A.k.K = K, A.k.a = a, A.k.b = b;
   return A;
 }
 

@@ -372,9 +372,9 @@ TEST(SchaltungFenster, TheChoiceOfDesignBuildsTheOptimumsCircuitAndBack) {
     const MinimaxErgebnis opt = OptimumSofort(Z().ordnung, Z().fmax);
     SchaltungsAufgabe soll = AufgabeVon(w.Eingaben(), StandVon(Z()));
     KoeffizientenSetzen(soll, opt.k);
-    EXPECT_EQ(w.Aufgabe().K, soll.K);
-    EXPECT_EQ(w.Aufgabe().a, soll.a);
-    EXPECT_EQ(w.Aufgabe().b, soll.b);
+    EXPECT_EQ(w.Aufgabe().k.K, soll.k.K);
+    EXPECT_EQ(w.Aufgabe().k.a, soll.k.a);
+    EXPECT_EQ(w.Aufgabe().k.b, soll.k.b);
     const Schaltung s = SchaltungEntwerfen(soll);
     ASSERT_TRUE(w.Ergebnis().realisiert);
     ASSERT_EQ(w.Ergebnis().bauteile.size(), s.bauteile.size());
@@ -399,7 +399,7 @@ TEST(SchaltungFenster, BoundedAndGainStageFreeDesigns) {
   ProgrammLauf lauf(1920, 1080, false);
   TFormSchaltung& w = Oeffnen();
   EXPECT_EQ(w.Quelle(), Entwurfsquelle::begrenzt);
-  EXPECT_LE(w.Aufgabe().a, 10.0L * w.Aufgabe().b);
+  EXPECT_LE(w.Aufgabe().k.a, 10.0L * w.Aufgabe().k.b);
   {
     Texte texte(w);
     w.CB_tol_r->UserSelect(1);
@@ -411,7 +411,7 @@ TEST(SchaltungFenster, BoundedAndGainStageFreeDesigns) {
   EXPECT_TRUE(w.Ergebnis().verstaerker);
   w.CB_entwurf->UserSelect(2);
   EXPECT_EQ(w.Quelle(), Entwurfsquelle::k1);
-  EXPECT_EQ(w.Aufgabe().K, 1.0L);
+  EXPECT_EQ(w.Aufgabe().k.K, 1.0L);
   EXPECT_FALSE(w.Ergebnis().verstaerker);
   EXPECT_FALSE(w.Ergebnis().teiler);
   Form1->CB_fmax->UserSelect(1);

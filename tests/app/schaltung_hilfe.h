@@ -28,13 +28,13 @@ inline void FolgtDemEntwurf(const TFormSchaltung& w) {
   const SchaltungsAufgabe gewaehlt = AufgabeGewaehlt(w.Eingaben(), Entwurfswahl::fenster, StandVon(Z()), &quelle);
   EXPECT_EQ(w.Quelle(), quelle);
   if (quelle == Entwurfsquelle::fenster) {
-    EXPECT_EQ(A.K, Z().koeff[1]);
-    EXPECT_EQ(A.a, Z().koeff[2]);
-    EXPECT_EQ(A.b, Z().koeff[3]);
+    EXPECT_EQ(A.k.K, Z().koeff[1]);
+    EXPECT_EQ(A.k.a, Z().koeff[2]);
+    EXPECT_EQ(A.k.b, Z().koeff[3]);
   }
-  EXPECT_EQ(A.K, gewaehlt.K);
-  EXPECT_EQ(A.a, gewaehlt.a);
-  EXPECT_EQ(A.b, gewaehlt.b);
+  EXPECT_EQ(A.k.K, gewaehlt.k.K);
+  EXPECT_EQ(A.k.a, gewaehlt.k.a);
+  EXPECT_EQ(A.k.b, gewaehlt.k.b);
   EXPECT_EQ(A.fmax, Z().fmax);
   const Schaltung soll = SchaltungEntwerfen(gewaehlt);
   ASSERT_EQ(w.Ergebnis().bauteile.size(), soll.bauteile.size());

@@ -113,16 +113,16 @@ SchaltungsAufgabe AufgabeAusBericht(const std::string& bericht, const Schaltungs
     werte[(*it)[1]] = (*it)[2];
   SchaltungsAufgabe A;
   A.ordnung = std::stoi(werte.at("ordnung"));
-  A.K = std::strtold(werte.at("koeff[1]").c_str(), nullptr);
-  A.a = std::strtold(werte.at("koeff[2]").c_str(), nullptr);
-  A.b = std::strtold(werte.at("koeff[3]").c_str(), nullptr);
+  A.k.K = std::strtold(werte.at("koeff[1]").c_str(), nullptr);
+  A.k.a = std::strtold(werte.at("koeff[2]").c_str(), nullptr);
+  A.k.b = std::strtold(werte.at("koeff[3]").c_str(), nullptr);
   A.fmax = std::strtold(werte.at("fmax").c_str(), nullptr);
   A.fs = e.fs, A.reihe_r = e.reihe_r, A.reihe_c = e.reihe_c;
   A.topologie = A.ordnung == 1 ? Topologie::lead : e.topologie;
   A.r_pegel = e.r_pegel, A.opamp_ideal = e.opamp_ideal, A.gbw_hz = e.gbw_hz, A.vorverzerren = e.vorverzerren;
   A.ziel_db = e.ziel_db;
   if (quelle) *quelle = Entwurfsquelle::fenster;
-  if (A.ordnung == 1 && std::fabs(A.a) > 10.0L * std::fabs(A.b)) {
+  if (A.ordnung == 1 && std::fabs(A.k.a) > 10.0L * std::fabs(A.k.b)) {
     MinimaxSchranken schranken;
     schranken.a_durch_b_max = 10.0L;
     KoeffizientenSetzen(A, MinimaxOptimumUnter(1, A.fmax, schranken).k);

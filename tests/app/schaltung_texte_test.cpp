@@ -86,7 +86,7 @@ TEST(SchaltungTexte, EveryNoteInItsWords) {
 // A refused task reaches the program as std::invalid_argument with its sentence.
 TEST(SchaltungTexte, RefusalsInTheirWords) {
   SchaltungsAufgabe A;
-  A.ordnung = 1, A.topologie = Topologie::lead, A.K = 1.0L, A.a = 2.0L, A.b = 0.3L;
+  A.ordnung = 1, A.topologie = Topologie::lead, A.k.K = 1.0L, A.k.a = 2.0L, A.k.b = 0.3L;
   A.fs = 0.5L;
   try {
     SchaltungBerechnen(A);
@@ -112,7 +112,7 @@ TEST(SchaltungTexte, RefusalsInTheirWords) {
 
 TEST(SchaltungTexte, NetlistCommentsNameTheCircuitTheDesignTheNotesAndTheOpamp) {
   SchaltungsAufgabe A;
-  A.ordnung = 2, A.topologie = Topologie::mfb, A.K = 1.0001953125L, A.a = 0.6705078125L, A.b = 1.83017578125L;
+  A.ordnung = 2, A.topologie = Topologie::mfb, A.k.K = 1.0001953125L, A.k.a = 0.6705078125L, A.k.b = 1.83017578125L;
   A.reihe_r = Reihe::E96, A.reihe_c = Reihe::E24;
   for (bool ideal : {false, true}) {
     A.opamp_ideal = ideal;

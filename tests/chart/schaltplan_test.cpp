@@ -15,7 +15,7 @@ constexpr int kBreite = 640, kHoehe = 300;
 
 SchaltungsAufgabe Aufgabe(int ordnung, Topologie t, long double K, long double a, long double b) {
   SchaltungsAufgabe A;
-  A.ordnung = ordnung, A.topologie = t, A.K = K, A.a = a, A.b = b;
+  A.ordnung = ordnung, A.topologie = t, A.k.K = K, A.k.a = a, A.k.b = b;
   return A;  // E24, 48 kHz, 10 kΩ
 }
 

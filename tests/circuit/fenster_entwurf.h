@@ -32,7 +32,7 @@ inline SchaltungsAufgabe FensterAufgabe(int ordnung, long double fmax) {
   SchaltungsAufgabe A;
   A.ordnung = ordnung;
   A.topologie = ordnung == 1 ? Topologie::lead : Topologie::sk;
-  A.K = k.K, A.a = k.a, A.b = k.b;
+  A.k.K = k.K, A.k.a = k.a, A.k.b = k.b;
   A.fmax = fmax;
   return A;
 }

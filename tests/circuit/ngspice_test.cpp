@@ -45,8 +45,8 @@ TEST_P(Ngspice, StatedErrorsAndTheGbwNeededHoldInTheSimulator) {
   const auto [t, fmax, fs, reihe] = GetParam();
   SchaltungsAufgabe A = test::FensterAufgabe(t == Topologie::lead ? 1 : 2, fmax);
   A.topologie = t, A.fs = fs, A.reihe_r = A.reihe_c = reihe;
-  SCOPED_TRACE(::testing::Message() << "K " << static_cast<double>(A.K) << " a " << static_cast<double>(A.a) << " b "
-                                    << static_cast<double>(A.b));
+  SCOPED_TRACE(::testing::Message() << "K " << static_cast<double>(A.k.K) << " a " << static_cast<double>(A.k.a) << " b "
+                                    << static_cast<double>(A.k.b));
   const auto simuliert = [&](const std::string& netz) { return test::NgspiceAc(netz, 1001, fmax * fs); };
   const auto fehler = [&](const std::vector<test::AcPunkt>& sim) {
     return test::BandfehlerDb(fmax, [&](int i, long double) { return sim[static_cast<std::size_t>(i)].betrag; });

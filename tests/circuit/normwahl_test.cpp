@@ -20,7 +20,7 @@ namespace {
 
 struct Nachbarschaft {
   Aufbau au;
-  Kennwerte z;
+  Koeffizienten z;
   extended omega_s;
   Teile ideal;
   Opamp op;

@@ -61,7 +61,7 @@ TEST(Synthese, TheIdealCircuitHasTheDesignedResponse) {
     const test::NetzLoeser netz(Netzliste(s, {}));
     // With negative a or b the magnitude is the design's; otherwise the response itself (mfb inverted).
     // 1e-4 leaves room for the op-amp's finite gain of 1e6 (mfb near its resonance).
-    const bool gleiche_pole = A.a >= 0.0L && A.b >= 0.0L;
+    const bool gleiche_pole = A.k.a >= 0.0L && A.k.b >= 0.0L;
     A = test::Begrenzt(A);
     for (long double x : {0.0L, 0.01L, 0.1L, 0.25L, 0.4L, 0.5L, 0.9L}) {
       const auto h = netz.Antwort(x * A.fs);
@@ -80,8 +80,8 @@ TEST(Synthese, TheIdealCircuitHasTheDesignedResponse) {
       EXPECT_EQ(b.wert, b.ideal) << b.name;  // exakt
     }
     const bool k_extra = s.topologie != Topologie::mfb;  // mfb sets K by R2/R1
-    EXPECT_EQ(s.teiler, k_extra && A.K < 1.0L);
-    EXPECT_EQ(s.verstaerker, k_extra && A.K > 1.0L);
+    EXPECT_EQ(s.teiler, k_extra && A.k.K < 1.0L);
+    EXPECT_EQ(s.verstaerker, k_extra && A.k.K > 1.0L);
     EXPECT_EQ(s.invertierend, s.topologie == Topologie::mfb);
     if (f.hinweis) {
       EXPECT_TRUE(Traegt(s, *f.hinweis));
@@ -188,8 +188,8 @@ TEST(Synthese, TasksOutsideTheRangesAreRefused) {
       {mit([](auto& A) { A.fmax = 0.05L; }), F::fmax},
       {mit([](auto& A) { A.fmax = 0.6L; }), F::fmax},
       {mit([](auto& A) { A.ordnung = 3; }), F::ordnung},
-      {mit([](auto& A) { A.K = NAN; }), F::nicht_endlich},
-      {mit([](auto& A) { A.b = INFINITY; }), F::nicht_endlich},
+      {mit([](auto& A) { A.k.K = NAN; }), F::nicht_endlich},
+      {mit([](auto& A) { A.k.b = INFINITY; }), F::nicht_endlich},
       {mit([](auto& A) { A.ordnung = 2, A.topologie = Topologie::lead; }), F::topologie},
       {mit([](auto& A) { A.tol_r = -0.01L; }), F::toleranz},
       {mit([](auto& A) { A.tol_c = 0.6L; }), F::toleranz},
