@@ -115,14 +115,18 @@ void TForm::StatusZeichnen(TCanvas& c) const {
   if (!status_.text.empty()) Text(c, status_.x, status_.y, status_.text, status_.farbe);
 }
 
-std::vector<TColor> TForm::ClientImage() const {
+std::vector<TColor> TForm::Bild(bool mitStatus) const {
   TCanvas c(*Canvas);
   c.SetTrace(nullptr);
   c.SetRecorder(nullptr);
   DrawControls(c, controls_);
-  StatusZeichnen(c);
+  if (mitStatus) StatusZeichnen(c);
   return c.Pixels();
 }
+
+std::vector<TColor> TForm::ClientImage() const { return Bild(false); }
+
+std::vector<TColor> TForm::AnzeigeBild() const { return Bild(true); }
 
 TDrawing TForm::ClientDrawing() const {
   TDrawing d = drawing_;
@@ -130,7 +134,6 @@ TDrawing TForm::ClientDrawing() const {
   c.SetTrace(nullptr);
   c.SetRecorder(&d);
   DrawControls(c, controls_);
-  StatusZeichnen(c);
   return d;
 }
 

@@ -208,7 +208,7 @@ void TForm::StatusZeigen(const std::string& text, int x, int y, TColor farbe, in
 
 std::vector<TColor> TForm::WindowImage() {
   std::vector<TColor> shown = Application->Backend().WindowImage(*this);
-  return shown.empty() ? ClientImage() : shown;
+  return shown.empty() ? AnzeigeBild() : shown;
 }
 
 void TForm::Repaint() {

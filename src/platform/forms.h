@@ -197,7 +197,8 @@ class TForm : public TObject {
   // A short message over the client area, e.g. that something worked: `text` with its top left
   // at (x, y) in `farbe`, in the canvas's font, for `ms` milliseconds; then the platform's timer
   // takes it away. A new one replaces it and its time. It is no part of the canvas (neither its
-  // pixels nor its trace): the pictures of the window show it on top while it lasts.
+  // pixels nor its trace) nor of the exported pictures: the window shows it on top while it lasts
+  // (AnzeigeBild, WindowImage).
   struct TStatusmeldung {
     std::string text;  // empty: none shown
     int x = 0, y = 0;
@@ -205,8 +206,7 @@ class TForm : public TObject {
   };
   void StatusZeigen(const std::string& text, int x, int y, TColor farbe, int ms);
   const TStatusmeldung& Statusmeldung() const { return status_; }
-  // Writes the message, if any, onto `c`, a copy of the canvas: what the window and the headless
-  // picture both show.
+  // Writes the message, if any, onto `c`, a copy of the canvas: what the window shows.
   void StatusZeichnen(TCanvas& c) const;
 
   void Show();
@@ -220,10 +220,13 @@ class TForm : public TObject {
   bool Closed() const { return closed_; }
   const std::vector<TControl*>& Controls() const { return controls_; }
 
-  // Image of the whole client area: the canvas with simple drawings of the controls on top.
+  // Image of the whole client area: the canvas with simple drawings of the controls on top; what
+  // the exports write, so without a status message.
   std::vector<TColor> ClientImage() const;
+  // ClientImage() with the status message on top while one shows: what the window shows.
+  std::vector<TColor> AnzeigeBild() const;
   // The client area as the display shows it (FLTK: read back from the window after drawing all
-  // pending changes; headless: ClientImage()). The canvas's size.
+  // pending changes; headless: AnzeigeBild()). The canvas's size.
   std::vector<TColor> WindowImage();
   // Writes ClientImage() as a PNG of the canvas's size, whole or not at all (see TFileWriter);
   // throws std::runtime_error.
@@ -244,6 +247,7 @@ class TForm : public TObject {
  private:
   friend class TControl;
   friend class TApplication;
+  std::vector<TColor> Bild(bool mitStatus) const;  // ClientImage, AnzeigeBild
   std::vector<TControl*> controls_;  // owned; deleted with the form
   TDrawing drawing_;                 // what Canvas records
   TStatusmeldung status_;

@@ -178,9 +178,9 @@ TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheLatestDesign) {
   test::FolgtDemEntwurf(w);
 }
 
-// "Koeffizienten kopieren" says that it worked: a status text for two seconds, where the window
-// draws nothing and no control lies, in either scheme; before and after it the picture is the same
-// to the byte.
+// "Koeffizienten kopieren" says that it worked: a status text in the window for two seconds, where
+// it draws nothing and no control lies, in either scheme; before and after it the picture is the
+// same to the byte, and the exported picture never shows it.
 TEST_F(Kontextmenue, CopyingTheCoefficientsShowsAStatusForTwoSeconds) {
   auto& uhr = dynamic_cast<THeadlessBackend&>(Application->Backend());
   for (const bool hell : {false, true}) {
@@ -192,7 +192,8 @@ TEST_F(Kontextmenue, CopyingTheCoefficientsShowsAStatusForTwoSeconds) {
     const TForm::TStatusmeldung& m = Form1->Statusmeldung();
     EXPECT_EQ(m.text, "Koeffizienten kopiert");
     EXPECT_EQ(m.farbe, Z().farbe_text);
-    const std::vector<TColor> mit = Form1->ClientImage();
+    const std::vector<TColor> mit = Form1->WindowImage();
+    EXPECT_EQ(Form1->ClientImage(), vorher);  // the exported pictures do not show it
     // The text's box, with a margin, holds nothing but the window colour before.
     const int x1 = m.x - 4, y1 = m.y - 4, x2 = m.x + Form1->Canvas->TextWidth(m.text) + 4,
               y2 = m.y + Form1->Canvas->TextHeight(m.text) + 4;
@@ -210,9 +211,9 @@ TEST_F(Kontextmenue, CopyingTheCoefficientsShowsAStatusForTwoSeconds) {
     EXPECT_EQ(aussen, 0);
     EXPECT_EQ(fremd, 0);
     uhr.Vorruecken(1999);
-    EXPECT_EQ(Form1->ClientImage(), mit);
+    EXPECT_EQ(Form1->WindowImage(), mit);
     uhr.Vorruecken(1);
-    EXPECT_EQ(Form1->ClientImage(), vorher);
+    EXPECT_EQ(Form1->WindowImage(), vorher);
     EXPECT_EQ(lauf.Anzahl(), spur);  // no redraw: the canvas is untouched
   }
 }

@@ -111,7 +111,8 @@ TEST_F(SchaltungKnoepfe, CopyingTheBillOfMaterialsShowsAStatusForTwoSeconds) {
     EXPECT_LE(x2, breite);
     for (const TControl* c : w.Controls())
       EXPECT_TRUE(c->Left >= x2 || c->Left + c->Width <= m.x || c->Top >= y2 || c->Top + c->Height <= m.y) << c->Name;
-    const std::vector<TColor> mit = w.ClientImage();
+    const std::vector<TColor> mit = w.WindowImage();
+    EXPECT_EQ(w.ClientImage(), vorher);
     long innen = 0, aussen = 0, fremd = 0;
     for (int y = 0; y < TFormSchaltung::kHoehe; ++y)
       for (int x = 0; x < breite; ++x) {
@@ -124,7 +125,7 @@ TEST_F(SchaltungKnoepfe, CopyingTheBillOfMaterialsShowsAStatusForTwoSeconds) {
     EXPECT_EQ(aussen, 0);
     EXPECT_EQ(fremd, 0);
     uhr.Vorruecken(2000);
-    EXPECT_EQ(w.ClientImage(), vorher);
+    EXPECT_EQ(w.WindowImage(), vorher);
   }
   w.E_fs->UserSetText("x");
   w.B_stueckliste->UserClick();

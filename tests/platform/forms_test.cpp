@@ -240,8 +240,9 @@ TEST_F(Formular, DeaktivierteSteuerelementeSindTaubUndGrau) {
   EXPECT_EQ(e->Text(), "48");
 }
 
-// A status message lies over the picture, never in the canvas, for the time given: the headless
-// clock stands still until advanced; then the picture is the one before, to the byte.
+// A status message lies over the window's picture, never in the canvas nor in the exported
+// pictures, for the time given: the headless clock stands still until advanced; then the window's
+// picture is the one before, to the byte.
 TEST_F(Formular, StatusmeldungVergehtMitDerUhr) {
   TProbeForm* f = Make();
   auto& uhr = dynamic_cast<THeadlessBackend&>(Application->Backend());
@@ -254,7 +255,7 @@ TEST_F(Formular, StatusmeldungVergehtMitDerUhr) {
 
   f->StatusZeigen("kopiert", 100, 50, 0x00FFFF, 2000);
   EXPECT_EQ(f->Statusmeldung().text, "kopiert");
-  const std::vector<TColor> mit = f->ClientImage();
+  const std::vector<TColor> mit = f->WindowImage();
   const int breite = f->Canvas->TextWidth("kopiert"), hoehe = f->Canvas->TextHeight("kopiert");
   long innen = 0, aussen = 0;
   for (int y = 0; y < test::kFensterHoehe; ++y)
@@ -265,7 +266,8 @@ TEST_F(Formular, StatusmeldungVergehtMitDerUhr) {
     }
   EXPECT_GT(innen, 0);
   EXPECT_EQ(aussen, 0);
-  EXPECT_EQ(f->ClientDrawing().Calls().size(), zeichnungen + 1);  // the SVG shows it too
+  EXPECT_EQ(f->ClientImage(), vorher);  // the PNG and SVG exports do not show it
+  EXPECT_EQ(f->ClientDrawing().Calls().size(), zeichnungen);
   EXPECT_EQ(f->Canvas->Pixels(), leinwand);
   EXPECT_TRUE(spur.Lines().empty());
 
@@ -275,8 +277,7 @@ TEST_F(Formular, StatusmeldungVergehtMitDerUhr) {
   EXPECT_EQ(f->Statusmeldung().text, "noch einmal");
   uhr.Vorruecken(1);
   EXPECT_EQ(f->Statusmeldung().text, "");
-  EXPECT_EQ(f->ClientImage(), vorher);
-  EXPECT_EQ(f->ClientDrawing().Calls().size(), zeichnungen);
+  EXPECT_EQ(f->WindowImage(), vorher);
   f->Canvas->SetTrace(nullptr);
 
   // A form that goes while its message shows takes its timer with it.
