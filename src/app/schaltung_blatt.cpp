@@ -51,6 +51,7 @@ void TFormSchaltung::Zeichnen() {
     ctl->Color = Color;
     ctl->Font.Color = text;
   }
+  RG_topologie->Enabled = aufgabe_.ordnung == 2;  // order 1 has its one stage: nothing to choose
   // A refused f_s or GBW marks its field.
   const TColor markiert = invertiert ? 0xC0C0FF : 0x000080;
   if (!fs_fehler_.empty()) E_fs->Color = markiert;

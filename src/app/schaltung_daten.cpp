@@ -1,5 +1,8 @@
 #include "app/schaltung_daten.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <ctime>
 
@@ -16,6 +19,14 @@ namespace {
 // A JSON number as the nearest double, or null for one that JSON cannot hold.
 nlohmann::ordered_json JsonZahl(extended v) {
   return std::isfinite(v) ? nlohmann::ordered_json(static_cast<double>(v)) : nlohmann::ordered_json();
+}
+
+// A value in ohm, farad or hertz as a plain number for a spreadsheet: the shortest text that reads
+// back as the nearest double ("6800", "4.7e-09"); empty where there is none.
+std::string SiZahl(extended v) {
+  if (!std::isfinite(v)) return "";
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, static_cast<double>(v)).ptr);
 }
 
 }  // namespace
@@ -58,7 +69,25 @@ std::string_view Getrimmt(std::string_view feld) {
                                           : feld.substr(anfang, feld.find_last_not_of(" \t") - anfang + 1);
 }
 
-// A plain number in the unit beside the field; `name` for the reason of a unit letter in it.
+// A German user types "4,8": the decimal comma becomes the readers' point. Returns why the text
+// is refused instead: with both "," and ".", or with a thousands separator (two of either, or a
+// blank or "'" between digits), which of them marks the decimals would be a guess.
+std::string DezimalkommaGrund(std::string& zahl, const char* name) {
+  const auto kommas = std::count(zahl.begin(), zahl.end(), ','), punkte = std::count(zahl.begin(), zahl.end(), '.');
+  if (kommas > 0 && punkte > 0)
+    return Einsetzen(_("{0}: nur Komma oder Punkt, nicht beide"), {name});
+  bool zwischen_ziffern = false;
+  for (std::size_t i = 1; i + 1 < zahl.size(); ++i)
+    zwischen_ziffern |= (zahl[i] == ' ' || zahl[i] == '\'') && std::isdigit(static_cast<unsigned char>(zahl[i - 1])) &&
+                        std::isdigit(static_cast<unsigned char>(zahl[i + 1]));
+  if (kommas > 1 || punkte > 1 || zwischen_ziffern)
+    return Einsetzen(_("{0}: ohne Tausendertrennzeichen"), {name});
+  std::replace(zahl.begin(), zahl.end(), ',', '.');
+  return "";
+}
+
+// A plain number in the unit beside the field, with "," or "." as its decimal separator; `name`
+// for the reasons of a unit letter or a thousands separator in it.
 Feldwert FeldLesen(std::string_view feld, std::string_view einheit, const char* name,
                    Gelesen<extended> (*lesen)(std::string_view), std::string (*grund)(Lesefehler)) {
   const std::string_view zahl = Getrimmt(feld);
@@ -66,8 +95,10 @@ Feldwert FeldLesen(std::string_view feld, std::string_view einheit, const char* 
     return {false, 0.0L,
             std::string(name) + ": die Einheit rechts neben dem Feld wählen, nicht mit " + std::string(1, zahl.back()) +
                 " im Feld angeben"};
+  std::string punkt(zahl);
+  if (const std::string trenner = DezimalkommaGrund(punkt, name); !trenner.empty()) return {false, 0.0L, trenner};
   const std::string vorsatz = einheit.size() > 2 ? std::string(einheit.substr(0, 1)) : "";  // "kHz" → "k"
-  const Gelesen<extended> r = lesen(zahl.empty() ? std::string() : std::string(zahl) + vorsatz);
+  const Gelesen<extended> r = lesen(punkt.empty() ? std::string() : punkt + vorsatz);
   return {r.ok, r.wert, grund(r.fehler)};
 }
 
@@ -83,15 +114,17 @@ Feldwert GbwFeldLesen(std::string_view feld, std::string_view einheit) {
 }
 
 std::string Stueckliste(const Schaltung& s) {
-  std::string text = "Bauteil\tArt\tNormwert\tIdealwert\n";
+  std::string text = "Bauteil\tArt\tNormwert\tIdealwert\tNormwert SI\n";
   if (!s.realisiert) return text;
   for (const Bauteil& b : s.bauteile)
     text += b.name + "\t" + (b.art == 'C' ? "Kondensator" : "Widerstand") + "\t" + WertText(b.wert, b.art, 4) + "\t" +
-            WertText(b.ideal, b.art, 4) + "\n";
-  const std::string gbw = s.vorverzerrt ? Einsetzen(_("GBW = {0} (vorverzerrt dafür)"), {FrequenzText(s.gbw_modell_hz)})
-                                        : "GBW ≥ " + FrequenzText(s.gbw_hz);
+            WertText(b.ideal, b.art, 4) + "\t" + SiZahl(b.wert) + "\n";
+  const extended gbw_hz = s.vorverzerrt ? s.gbw_modell_hz : s.gbw_hz;
+  const std::string gbw = s.vorverzerrt ? Einsetzen(_("GBW = {0} (vorverzerrt dafür)"), {FrequenzText(gbw_hz)})
+                                        : "GBW ≥ " + FrequenzText(gbw_hz);
   for (const char* u : {"U1", "U2"})
-    if (u[1] == '1' || s.verstaerker) text += std::string(u) + "\tOperationsverstärker\t" + gbw + "\t\n";
+    if (u[1] == '1' || s.verstaerker)
+      text += std::string(u) + "\tOperationsverstärker\t" + gbw + "\t\t" + SiZahl(gbw_hz) + "\n";
   return text;
 }
 
@@ -155,9 +188,23 @@ nlohmann::ordered_json SchaltungJson(const SchaltungsAufgabe& A, const Schaltung
 
 std::string FrequenzText(extended hz) {
   if (std::isinf(hz)) return "∞";
-  // The parts' engineering notation, with hertz for ohm.
-  std::string t = WertText(hz, 'R', 4);
-  return t.substr(0, t.size() - std::string("Ω").size()) + "Hz";
+  static constexpr const char* einheiten[] = {"Hz", "kHz", "MHz", "GHz", "THz"};
+  std::string mantisse;
+  int exponent = 0;
+  if (!Ingenieur(hz, 4, mantisse, exponent) || exponent < 0) return Zahl(hz, 4) + " Hz";  // below 1 Hz
+  if (exponent <= 12) return mantisse + " " + einheiten[exponent / 3];
+  // From 1000 THz on still in THz: the point moves right by the exponent's excess.
+  const std::size_t punkt = std::min(mantisse.find('.'), mantisse.size());
+  std::string ziffern = mantisse.substr(0, punkt) + (punkt < mantisse.size() ? mantisse.substr(punkt + 1) : "");
+  const std::size_t vorn = punkt + static_cast<std::size_t>(exponent - 12);
+  if (ziffern.size() < vorn) ziffern.append(vorn - ziffern.size(), '0');
+  // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on "." + a temporary string.
+  std::string text = ziffern.substr(0, vorn);
+  if (ziffern.size() > vorn) {
+    text += '.';
+    text += ziffern.substr(vorn);
+  }
+  return text + " THz";
 }
 
 std::string HeutigesDatum() {

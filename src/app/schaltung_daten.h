@@ -49,8 +49,9 @@ struct Feldwert {
   std::string grund;  // empty when ok
 };
 
-// f_s from the window's field, a plain number in the unit `einheit` ("Hz", "kHz" or "MHz"). A
-// unit letter in the field is refused, since the unit is chosen beside it.
+// f_s from the window's field, a plain number in the unit `einheit` ("Hz", "kHz" or "MHz"), with
+// "," or "." as its decimal separator ("4,8"). A unit letter in the field is refused, since the
+// unit is chosen beside it, and so is a number with both "," and "." or a thousands separator.
 Feldwert FsLesen(std::string_view feld, std::string_view einheit);
 
 // The GBW from the window's field in the unit `einheit` ("kHz", "MHz" or "GHz"), as FsLesen; an
@@ -58,8 +59,10 @@ Feldwert FsLesen(std::string_view feld, std::string_view einheit);
 Feldwert GbwFeldLesen(std::string_view feld, std::string_view einheit);
 
 // Bill of materials, tab-separated, German header line, one line per part (name, kind, standard
-// value, ideal value), then the op-amps with the gain-bandwidth product they need (and the one the
-// parts are predistorted for); '\n' after each line. For a circuit not realised just the header line.
+// value, ideal value, the standard value as a plain number in ohm or farad), then the op-amps
+// with the gain-bandwidth product they need (or the one the parts are predistorted for; as a plain
+// number in hertz in the last column); '\n' after each line. For a circuit not realised just the
+// header line.
 std::string Stueckliste(const Schaltung& s);
 
 // The JSON object "circuit" for task A, its circuit s and where its design comes from (see the
@@ -67,8 +70,8 @@ std::string Stueckliste(const Schaltung& s);
 // realised are null.
 nlohmann::ordered_json SchaltungJson(const SchaltungsAufgabe& A, const Schaltung& s, Entwurfsquelle quelle);
 
-// A frequency in hertz with 4 significant digits and an SI prefix: "48 kHz", "1.234 MHz"; "∞" for
-// an infinite one.
+// A frequency in hertz with 4 significant digits in Hz, kHz, MHz, GHz or THz: "48 kHz",
+// "1.234 MHz", "1.6 THz", "2500 THz"; below 1 Hz in Hz ("0.5 Hz"); "∞" for an infinite one.
 std::string FrequenzText(extended hz);
 
 // Today's date in local time as YYYY-MM-DD, for the netlist's comment line.

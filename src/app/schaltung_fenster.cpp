@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/form1.h"
+#include "app/meldung.h"
 #include "app/schaltung_texte.h"
+#include "platform/backend.h"
 #include "platform/datei.h"
 
 namespace holdeq {
@@ -80,7 +82,8 @@ TButton* Knopf(TForm* f, const char* name, const char* caption, int left, int ta
 
 }  // namespace
 
-TFormSchaltung::TFormSchaltung() : TForm(kBreite, kHoehe) {
+TFormSchaltung::TFormSchaltung()
+    : TForm(kBreite, kHoehe), rechnung_(&Rechnen, [this](Ansicht&& a) { Zeigen(std::move(a)); }) {
   Caption = "Schaltung";
   // First row: f_s and the parts; second: the op-amp, the target, the design; third: the topology.
   E_fs = Eingabefeld(this, "E_fs", 32, 10, "48", 0);
@@ -111,9 +114,16 @@ TFormSchaltung::TFormSchaltung() : TForm(kBreite, kHoehe) {
   B_stueckliste = Knopf(this, "B_stueckliste", "Stückliste kopieren", 960, 14);
 
   OnCreate = [this](TObject*) { FormCreate(); };
-  E_fs->OnChange = [this](TObject*) { FsGeaendert(); };
+  E_fs->OnChange = [this](TObject*) {
+    Getippt(fs_uhr_, fs_fehler_, FsLesen(E_fs->Text(), CB_einheit->Text()), &TFormSchaltung::FsGeaendert);
+  };
+  E_gbw->OnChange = [this](TObject*) {
+    Getippt(gbw_uhr_, gbw_fehler_, GbwFeldLesen(E_gbw->Text(), CB_gbw_einheit->Text()),
+            &TFormSchaltung::GbwGeaendert);
+  };
+  E_fs->OnReturn = [this](TObject*) { FsGeaendert(); };
+  E_gbw->OnReturn = [this](TObject*) { GbwGeaendert(); };
   CB_einheit->OnClick = [this](TObject*) { FsGeaendert(); };
-  E_gbw->OnChange = [this](TObject*) { GbwGeaendert(); };
   CB_gbw_einheit->OnClick = [this](TObject*) { GbwGeaendert(); };
   for (TControl* c : std::initializer_list<TControl*>{CB_reihe_r, CB_reihe_c, CB_tol_r, CB_tol_c, CB_pegel,
                                                       CB_vorverzerrung, CB_ziel, RG_topologie, CB_entwurf})
@@ -123,6 +133,8 @@ TFormSchaltung::TFormSchaltung() : TForm(kBreite, kHoehe) {
 }
 
 TFormSchaltung::~TFormSchaltung() {
+  for (int uhr : {fs_uhr_, gbw_uhr_})
+    if (uhr) Application->Backend().TimerAbbrechen(uhr);
   if (FormSchaltung == this) FormSchaltung = nullptr;
 }
 
@@ -136,28 +148,6 @@ void TFormSchaltung::FormCreate() {
 
 void TFormSchaltung::Folgen(const Entwurfsstand& stand) {
   stand_ = stand;
-  Neu();
-}
-
-void TFormSchaltung::FsGeaendert() {
-  const Feldwert fs = FsLesen(E_fs->Text(), CB_einheit->Text());
-  fs_fehler_ = fs.grund;
-  if (!fs.ok) {
-    Zeichnen();  // the field marked and the reason shown; the circuit stays
-    return;
-  }
-  eingaben_.fs = fs.wert;
-  Neu();
-}
-
-void TFormSchaltung::GbwGeaendert() {
-  const Feldwert gbw = GbwFeldLesen(E_gbw->Text(), CB_gbw_einheit->Text());
-  gbw_fehler_ = gbw.grund;
-  if (!gbw.ok) {
-    Zeichnen();  // as for f_s
-    return;
-  }
-  eingaben_.gbw_hz = gbw.wert > 0.0L ? std::optional<extended>(gbw.wert) : std::nullopt;
   Neu();
 }
 
@@ -187,6 +177,7 @@ const Schaltung& TFormSchaltung::Vorhanden() const {
 }
 
 void TFormSchaltung::NetzlisteSpeichern() {
+  Nachholen();
   const Schaltung& s = Vorhanden();
   TSaveDialog dialog;
   dialog.Title = "Netzliste speichern";
@@ -206,7 +197,13 @@ void TFormSchaltung::NetzlisteSpeichern() {
   dialog.Saved();
 }
 
-void TFormSchaltung::StuecklisteKopieren() { Clipboard->SetAsText(Stueckliste(Vorhanden())); }
+void TFormSchaltung::StuecklisteKopieren() {
+  Nachholen();
+  Clipboard->SetAsText(Stueckliste(Vorhanden()));
+  // Below the button, where the window draws nothing while there is a circuit to copy.
+  StatusZeigen(_("Stückliste kopiert"), B_stueckliste->Left, B_stueckliste->Top + B_stueckliste->Height + 3,
+               E_fs->Font.Color, kMeldungMs);
+}
 
 void SchaltungOeffnen(const Entwurfsstand& stand) {
   if (!FormSchaltung)
@@ -246,6 +243,7 @@ void SchaltungInEntwurf(nlohmann::ordered_json& entwurf) {
   if (!FormSchaltung || !FormSchaltung->Visible()) return;
   // The design file's optimum was computed now where it was not yet known: the window takes it.
   if (FormSchaltung->Wahl() == Entwurfswahl::optimum && !FormSchaltung->Fehler().empty()) FormSchaltung->Neu();
+  FormSchaltung->Nachholen();
   if (!FormSchaltung->FsFehler().empty() || !FormSchaltung->GbwFehler().empty() || !FormSchaltung->Fehler().empty())
     return;
   entwurf["circuit"] = SchaltungJson(FormSchaltung->Aufgabe(), FormSchaltung->Ergebnis(), FormSchaltung->Quelle());

@@ -5,12 +5,15 @@
 // notes and the comparison of the two designs are drawn on its canvas. It follows the design it is
 // handed after each redraw of the main window and changes nothing there.
 #pragma once
+#include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/entwurfswahl.h"
+#include "app/neuester_auftrag.h"
 #include "app/schaltung_daten.h"
 #include "platform/forms.h"
 
@@ -44,8 +47,12 @@ class TFormSchaltung : public TForm {
   // window's redraw failed with this message. An optimum not yet known is requested off the
   // event loop; the window follows again when it is.
   void Folgen(const Entwurfsstand& stand);
-  // As Folgen, for the design last handed (schaltung_wahl.cpp).
+  // As Folgen, for the design last handed (schaltung_wahl.cpp). The circuit is computed off the
+  // event loop; until it is ready the window keeps what it shows, and a newer design replaces it.
   void Neu();
+  // Computes here and now the circuit still under way, so that the window shows the latest
+  // design: for an action that needs it (a file, the clipboard).
+  void Nachholen();
   const Entwurfsstand& Stand() const { return stand_; }
 
   // What the window shows: the inputs last valid, the task and its circuit, and the reasons.
@@ -62,12 +69,18 @@ class TFormSchaltung : public TForm {
 
  private:
   void FormCreate();
+  // f_s or the GBW from its field and unit, at once: a refused text marks the field, a valid one
+  // is taken and the circuit follows.
   void FsGeaendert();
   void GbwGeaendert();
+  // A text typed into the field of f_s or GBW (`wert`, as read): refused, it is marked at once; a
+  // valid one is taken (`nehmen`) once the user pauses for kTippPauseMs or presses Enter, so that
+  // the texts on the way to a number do not set the circuit computing.
+  void Getippt(int& uhr, std::string& fehler, const Feldwert& wert, void (TFormSchaltung::*nehmen)());
   void EingabenGeaendert();
-  // The optimum of the current order and band edge as far as it is known: sets optimum_ and
-  // vergleich_, and requests it where needed (schaltung_wahl.cpp).
-  void OptimumAbfragen();
+  // The optimum of the current order and band edge as far as it is known: sets optimum_, requests
+  // it where needed and returns why there is no comparison line yet, or "" (schaltung_wahl.cpp).
+  std::string OptimumAbfragen();
   // When a requested optimum is kept: the window, if any, follows, unless that happened within
   // the request. Throws nothing.
   static void OptimumFertig();
@@ -77,6 +90,19 @@ class TFormSchaltung : public TForm {
   const Schaltung& Vorhanden() const;
   // Draws the whole canvas (schaltung_blatt.cpp).
   void Zeichnen();
+
+  // What the window shows of a design: its task, the circuit and the reasons. Computed off the
+  // event loop from the task (Rechnen); only values, so that the worker shares nothing.
+  struct Ansicht {
+    SchaltungsAufgabe aufgabe;
+    std::string fehler, vergleich;
+    std::optional<std::pair<MinimaxErgebnis, Entwurfsstand>> vergleich_mit;  // the optimum, when known
+    Entwurfsquelle quelle = Entwurfsquelle::fenster;
+    Schaltung schaltung;
+    std::exception_ptr ausnahme;  // of the computation, worded on the event loop
+  };
+  static Ansicht Rechnen(const Ansicht& auftrag);
+  void Zeigen(Ansicht&& a);
 
   SchaltungsEingaben eingaben_;
   SchaltungsAufgabe aufgabe_;
@@ -88,7 +114,12 @@ class TFormSchaltung : public TForm {
   std::optional<MinimaxErgebnis> optimum_;
   std::string vergleich_;
   bool fragt_ = false;  // within OptimumAnfordern (which runs the computation at once headless)
+  NeuesterAuftrag<Ansicht, Ansicht> rechnung_;
+  int fs_uhr_ = 0, gbw_uhr_ = 0;  // the pause timers of the fields, 0 while none runs
 };
+
+// How long the user pauses in a field before its number is taken, in milliseconds.
+inline constexpr int kTippPauseMs = 300;
 
 extern TFormSchaltung* FormSchaltung;  // nullptr until first opened; again when destroyed
 

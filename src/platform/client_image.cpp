@@ -41,6 +41,9 @@ void ClippedText(TCanvas& c, int x1, int y1, int x2, int y2, int x, int y, const
   c.ResetClip();
 }
 
+// The colour of a control's text and marks: grey while it is disabled.
+TColor Schrift(const TControl& ctl) { return ctl.Enabled ? ctl.Font.Color : InaktivFarbe(ctl.Font.Color, ctl.Color); }
+
 void DrawCombo(TCanvas& c, const TComboBox& cb) {
   int lh = c.TextHeight("");
   Box(c, cb.Left, cb.Top, cb.Left + cb.Width, cb.Top + cb.Height, cb.Color, kFrameGrey);
@@ -48,11 +51,11 @@ void DrawCombo(TCanvas& c, const TComboBox& cb) {
   // the frame, as in the window.
   int bx = cb.Left + cb.Width - 17;
   ClippedText(c, cb.Left + 1, cb.Top + 1, bx, cb.Top + cb.Height - 1, cb.Left + 3, cb.Top + (cb.Height - lh) / 2,
-              cb.Text(), cb.Font.Color);
+              cb.Text(), Schrift(cb));
   Box(c, bx, cb.Top + 1, cb.Left + cb.Width - 1, cb.Top + cb.Height - 1, cb.Color, cb.Color);
   int cx = bx + 8, cy = cb.Top + cb.Height / 2 - 2;
   for (int row = 0; row < 4; ++row)
-    for (int dx = -3 + row; dx <= 3 - row; ++dx) Dot(c, cx + dx, cy + row, cb.Font.Color);
+    for (int dx = -3 + row; dx <= 3 - row; ++dx) Dot(c, cx + dx, cy + row, Schrift(cb));
 }
 
 void DrawRadioGroup(TCanvas& c, const TRadioGroup& rg) {
@@ -62,7 +65,8 @@ void DrawRadioGroup(TCanvas& c, const TRadioGroup& rg) {
   c.Pen = TPen{kFrameGrey, TPenStyle::psSolid, 1};
   c.Rectangle(rg.Left, rg.Top + lh / 2, rg.Left + rg.Width, rg.Top + rg.Height);
   c.Brush = TBrush{rg.Color, TBrushStyle::bsSolid};
-  c.Font.Color = rg.Font.Color;
+  const TColor schrift = Schrift(rg);
+  c.Font.Color = schrift;
   c.TextOut(rg.Left + 8, rg.Top, rg.Caption);
 
   const int n = static_cast<int>(rg.Items.size());
@@ -72,23 +76,24 @@ void DrawRadioGroup(TCanvas& c, const TRadioGroup& rg) {
     for (int dy = -6; dy <= 6; ++dy)
       for (int dx = -6; dx <= 6; ++dx) {
         double r = std::sqrt(static_cast<double>(dx * dx + dy * dy));
-        if (r <= 6.0 && r > 4.8) Dot(c, x + 6 + dx, cy + dy, rg.Font.Color);
-        if (i == rg.ItemIndex() && r <= 2.5) Dot(c, x + 6 + dx, cy + dy, rg.Font.Color);
+        if (r <= 6.0 && r > 4.8) Dot(c, x + 6 + dx, cy + dy, schrift);
+        if (i == rg.ItemIndex() && r <= 2.5) Dot(c, x + 6 + dx, cy + dy, schrift);
       }
-    Text(c, x + 16, cy - lh / 2, rg.Items[static_cast<std::size_t>(i)], rg.Font.Color);
+    Text(c, x + 16, cy - lh / 2, rg.Items[static_cast<std::size_t>(i)], schrift);
   }
 }
 
 void DrawButton(TCanvas& c, const TButton& b) {
   Box(c, b.Left, b.Top, b.Left + b.Width, b.Top + b.Height, kButtonFace, kButtonEdge);
   int w = c.TextWidth(b.Caption), lh = c.TextHeight("");
-  Text(c, b.Left + (b.Width - w) / 2, b.Top + (b.Height - lh) / 2, b.Caption, 0x000000);
+  Text(c, b.Left + (b.Width - w) / 2, b.Top + (b.Height - lh) / 2, b.Caption,
+       b.Enabled ? 0x000000 : InaktivFarbe(0x000000, kButtonFace));
 }
 
 void DrawEdit(TCanvas& c, const TEdit& e) {
   Box(c, e.Left, e.Top, e.Left + e.Width, e.Top + e.Height, e.Color, kFrameGrey);
   ClippedText(c, e.Left + 1, e.Top + 1, e.Left + e.Width - 1, e.Top + e.Height - 1, e.Left + 3,
-              e.Top + (e.Height - c.TextHeight("")) / 2, e.Text(), e.Font.Color);
+              e.Top + (e.Height - c.TextHeight("")) / 2, e.Text(), Schrift(e));
 }
 
 void DrawControls(TCanvas& c, const std::vector<TControl*>& controls) {
@@ -106,13 +111,22 @@ void DrawControls(TCanvas& c, const std::vector<TControl*>& controls) {
 
 }  // namespace
 
-std::vector<TColor> TForm::ClientImage() const {
+void TForm::StatusZeichnen(TCanvas& c) const {
+  if (!status_.text.empty()) Text(c, status_.x, status_.y, status_.text, status_.farbe);
+}
+
+std::vector<TColor> TForm::Bild(bool mitStatus) const {
   TCanvas c(*Canvas);
   c.SetTrace(nullptr);
   c.SetRecorder(nullptr);
   DrawControls(c, controls_);
+  if (mitStatus) StatusZeichnen(c);
   return c.Pixels();
 }
+
+std::vector<TColor> TForm::ClientImage() const { return Bild(false); }
+
+std::vector<TColor> TForm::AnzeigeBild() const { return Bild(true); }
 
 TDrawing TForm::ClientDrawing() const {
   TDrawing d = drawing_;

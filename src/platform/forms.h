@@ -54,6 +54,9 @@ class TControl : public TObject {
   int TabOrder = 0;
   TColor Color = 0xFFFFFF;  // background
   TFont Font;               // text colour
+  // false: drawn grey (InaktivFarbe) and deaf to the user: its User* actions do nothing, and the
+  // window neither focuses nor selects it.
+  bool Enabled = true;
   TNotifyEvent OnClick;
 
  protected:
@@ -66,6 +69,9 @@ class TControl : public TObject {
   friend class TForm;
   TForm* owner_;
 };
+
+// The text and marks of a disabled control: halfway between its text colour and its background.
+TColor InaktivFarbe(TColor text, TColor hintergrund);
 
 enum class TComboBoxStyle { csDropDownList, csDropDown };  // list only / with an edit field
 
@@ -145,11 +151,13 @@ class TEdit : public TControl {
   const std::string& Text() const { return text_; }
   void SetText(const std::string& t) { text_ = t; }  // from code; fires nothing
   TNotifyEvent OnChange;
+  TNotifyEvent OnReturn;  // Enter in the field: the user is done with the text
 
   // User actions, each firing OnChange once when the text changed.
   void UserType(const std::string& text);  // types the characters (UTF-8) at the end, one event each
   void UserBackspace();                    // removes the last character
   void UserSetText(const std::string& text);  // the field's whole new text (editing, pasting)
+  void UserReturn();                          // Enter: fires OnReturn
 
  private:
   std::string text_;
@@ -186,6 +194,21 @@ class TForm : public TObject {
   // Whether an item of the pop-up menu has this shortcut.
   bool HasShortCut(const std::string& taste) const;
 
+  // A short message over the client area, e.g. that something worked: `text` with its top left
+  // at (x, y) in `farbe`, in the canvas's font, for `ms` milliseconds; then the platform's timer
+  // takes it away. A new one replaces it and its time. It is no part of the canvas (neither its
+  // pixels nor its trace) nor of the exported pictures: the window shows it on top while it lasts
+  // (AnzeigeBild, WindowImage).
+  struct TStatusmeldung {
+    std::string text;  // empty: none shown
+    int x = 0, y = 0;
+    TColor farbe = 0;
+  };
+  void StatusZeigen(const std::string& text, int x, int y, TColor farbe, int ms);
+  const TStatusmeldung& Statusmeldung() const { return status_; }
+  // Writes the message, if any, onto `c`, a copy of the canvas: what the window shows.
+  void StatusZeichnen(TCanvas& c) const;
+
   void Show();
   // Ends the message loop when this is the main form; safe to call from a handler.
   void Close();
@@ -197,10 +220,13 @@ class TForm : public TObject {
   bool Closed() const { return closed_; }
   const std::vector<TControl*>& Controls() const { return controls_; }
 
-  // Image of the whole client area: the canvas with simple drawings of the controls on top.
+  // Image of the whole client area: the canvas with simple drawings of the controls on top; what
+  // the exports write, so without a status message.
   std::vector<TColor> ClientImage() const;
+  // ClientImage() with the status message on top while one shows: what the window shows.
+  std::vector<TColor> AnzeigeBild() const;
   // The client area as the display shows it (FLTK: read back from the window after drawing all
-  // pending changes; headless: ClientImage()). The canvas's size.
+  // pending changes; headless: AnzeigeBild()). The canvas's size.
   std::vector<TColor> WindowImage();
   // Writes ClientImage() as a PNG of the canvas's size, whole or not at all (see TFileWriter);
   // throws std::runtime_error.
@@ -221,8 +247,11 @@ class TForm : public TObject {
  private:
   friend class TControl;
   friend class TApplication;
+  std::vector<TColor> Bild(bool mitStatus) const;  // ClientImage, AnzeigeBild
   std::vector<TControl*> controls_;  // owned; deleted with the form
   TDrawing drawing_;                 // what Canvas records
+  TStatusmeldung status_;
+  int statusUhr_ = 0;                // the timer that ends the message, 0 for none
   bool visible_ = false;
   bool closed_ = false;
 };

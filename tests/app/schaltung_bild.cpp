@@ -2,7 +2,8 @@
 // draws it, after start-up, F2 and the given actions, in the order given:
 //   schaltung_bild OUT.png [select:CONTROL:INDEX | fs:TEXT | gbw:TEXT ...]
 // select picks an item of a list or radio group of either window; fs and gbw give the field of f_s
-// or of the GBW a new text.
+// or of the GBW a new text as typed, without a pause: a valid one is not taken, a refused one is
+// marked.
 #include <cstdio>
 #include <exception>
 #include <string>

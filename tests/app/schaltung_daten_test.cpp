@@ -130,7 +130,12 @@ TEST(FsLesen, ThePlainNumberTakesTheUnitBesideIt) {
   } faelle[] = {{"48", "kHz", 48000.0L}, {" 44.1 ", "kHz", 44100.0L}, {"48000", "Hz", 48000.0L},
                 {"1", "MHz", 1e6L},      {"2.5e3", "Hz", 2500.0L},    {"1e-3", "kHz", 1.0L},
                 {"10000", "MHz", 1e10L}, {"10001", "MHz", 0.0L},      {"48k", "Hz", 0.0L},
-                {"", "kHz", 0.0L},       {"k", "kHz", 0.0L}};
+                {"", "kHz", 0.0L},       {"k", "kHz", 0.0L},
+                // The German decimal comma, alone; with a point or as a thousands separator refused.
+                {"4,8", "kHz", 4800.0L}, {" 44,1 ", "kHz", 44100.0L}, {",5", "MHz", 5e5L},
+                {"2,5e3", "Hz", 2500.0L}, {"1,000", "kHz", 1000.0L},  {"4,8.1", "kHz", 0.0L},
+                {"4.8,1", "kHz", 0.0L},  {"1,000,000", "Hz", 0.0L},   {"1.000.000", "Hz", 0.0L},
+                {"48 000", "Hz", 0.0L},  {"48'000", "Hz", 0.0L},      {"4,,8", "kHz", 0.0L}};
   for (const auto& f : faelle) {
     const Feldwert r = FsLesen(f.feld, f.einheit);
     SCOPED_TRACE(std::string(f.feld) + " " + f.einheit);
@@ -140,6 +145,33 @@ TEST(FsLesen, ThePlainNumberTakesTheUnitBesideIt) {
     }
     EXPECT_EQ(r.grund.find("»"), std::string::npos) << r.grund;  // the field shows the text itself
   }
+}
+
+// The reasons name the field and what is wrong: both separators, or a thousands separator.
+TEST(FsLesen, SeparatorsThatLeaveTheDecimalsAGuessAreRefusedWithTheReason) {
+  EXPECT_EQ(FsLesen("4,8.1", "kHz").grund,
+            "f_s: nur Komma oder Punkt, nicht beide");
+  EXPECT_EQ(GbwFeldLesen("1.000,5", "MHz").grund,
+            "GBW: nur Komma oder Punkt, nicht beide");
+  for (const char* feld : {"1,000,000", "1.000.000", "48 000", "48'000"})
+    EXPECT_EQ(FsLesen(feld, "Hz").grund, "f_s: ohne Tausendertrennzeichen") << feld;
+  const Feldwert gbw = GbwFeldLesen("2,5", "GHz");
+  EXPECT_TRUE(gbw.ok);
+  EXPECT_EQ(gbw.wert, 2.5e9L);
+  // A blank between a number and a letter is no thousands separator: the reason stays the reader's.
+  EXPECT_EQ(FsLesen("48 x", "kHz").grund.find("Tausender"), std::string::npos);
+}
+
+// Every frequency in Hz, kHz, MHz, GHz or THz, rounded to 4 digits before its unit is chosen.
+TEST(FrequenzText, EveryFrequencyInAUnit) {
+  const struct {
+    extended hz;
+    const char* text;
+  } faelle[] = {{48000.0L, "48 kHz"},     {1234567.0L, "1.235 MHz"}, {999960.0L, "1 MHz"},
+                {1.6e12L, "1.6 THz"},     {2.5e9L, "2.5 GHz"},       {999.96e9L, "1 THz"},
+                {2.5e15L, "2500 THz"},    {1.2346e16L, "12350 THz"}, {1.0L, "1 Hz"},
+                {0.5L, "0.5 Hz"},         {0.0L, "0 Hz"},            {1.0e13L, "10 THz"}};
+  for (const auto& f : faelle) EXPECT_EQ(FrequenzText(f.hz), f.text) << static_cast<double>(f.hz);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/optimum.h"
 #include "circuit/werttext.h"
+#include "platform/headless_backend.h"
 #include "programm_lauf.h"
 #include "schaltung_hilfe.h"
 
@@ -102,12 +104,60 @@ TEST(SchaltungFenster, FollowsTheMainWindowAndLeavesItAsItIs) {
   EXPECT_EQ(mit.second, ohne.second);
 }
 
+// The main window never waits for the window: its redraws hand the design over and return. The
+// circuit is computed off the event loop, for the latest design only; the window keeps its last
+// picture meanwhile and draws once, the circuit of the design the main window ends on, exactly as
+// it draws that design at once.
+TEST(SchaltungFenster, TheMainWindowNeverWaitsForTheCircuit) {
+  ProgrammLauf lauf(1920, 1080, false);
+  TFormSchaltung& w = Oeffnen();
+  const auto schritte = [] {
+    for (int i = 0; i < 5; ++i) Form1->CB_fmax->UserStep(1);
+    Form1->RG_Ordnung->UserSelect(1);
+    Form1->B_invertieren->UserClick();
+  };
+  // Once through and back, so that the optima of these designs are known and only circuits wait.
+  schritte();
+  Form1->B_invertieren->UserClick();
+  Form1->RG_Ordnung->UserSelect(0);
+  Form1->CB_fmax->UserStep(-5);
+  const Schaltung vorher = w.Ergebnis();
+  const std::vector<TColor> bildVorher = w.ClientImage();
+
+  auto& backend = dynamic_cast<THeadlessBackend&>(Application->Backend());
+  backend.Aufschieben(true);
+  TTrace spur;
+  w.Canvas->SetTrace(&spur);
+  schritte();
+  EXPECT_TRUE(spur.Lines().empty());  // nothing drawn on the main window's redraws
+  EXPECT_EQ(w.Ergebnis().db_norm, vorher.db_norm);
+  EXPECT_EQ(w.ClientImage(), bildVorher);
+  EXPECT_EQ(backend.Wartend(), 1u);  // the first design's circuit; the latest waits behind it
+  EXPECT_EQ(backend.Abarbeiten(), 2);  // that one, dropped, and the latest
+  EXPECT_EQ(std::count_if(spur.Lines().begin(), spur.Lines().end(),
+                          [](const std::string& z) { return z.rfind("REPAINT ", 0) == 0; }),
+            1);
+  w.Canvas->SetTrace(nullptr);
+  FolgtDemEntwurf(w);
+  const std::vector<TColor> bild = w.ClientImage();
+  backend.Aufschieben(false);
+  w.Neu();
+  EXPECT_EQ(w.ClientImage(), bild);
+  EXPECT_TRUE(Application->Errors().empty());
+}
+
 TEST(SchaltungFenster, TopologyOfOrderTwoAndTheOtherInputs) {
   ProgrammLauf lauf(1920, 1080, false);
   TFormSchaltung& w = Oeffnen();
-  w.RG_topologie->UserSelect(1);  // order 1: always the lead stage
+  // Order 1 has its one stage: the choice is disabled, the user cannot change it.
+  EXPECT_FALSE(w.RG_topologie->Enabled);
+  w.RG_topologie->UserSelect(1);
+  EXPECT_EQ(w.RG_topologie->ItemIndex(), 0);
   EXPECT_EQ(w.Ergebnis().topologie, Topologie::lead);
   Form1->RG_Ordnung->UserSelect(1);
+  EXPECT_TRUE(w.RG_topologie->Enabled);
+  EXPECT_EQ(w.Ergebnis().topologie, Topologie::sk);
+  w.RG_topologie->UserSelect(1);
   EXPECT_EQ(w.Ergebnis().topologie, Topologie::mfb);
   EXPECT_TRUE(w.Ergebnis().invertierend);
   {
@@ -135,7 +185,104 @@ TEST(SchaltungFenster, TopologyOfOrderTwoAndTheOtherInputs) {
   w.CB_einheit->UserSelect(2);  // 48 MHz
   EXPECT_EQ(w.Aufgabe().fs, 48e6L);
   w.E_fs->UserType("0");
+  w.E_fs->UserReturn();
   EXPECT_EQ(w.Aufgabe().fs, 480e6L);
+  EXPECT_TRUE(Application->Errors().empty());
+}
+
+// Typing into f_s or GBW: a refused text is marked at once; a valid one on the way to a number
+// sets nothing computing until the user pauses for kTippPauseMs or presses Enter.
+TEST(SchaltungFenster, TypedNumbersAreTakenAfterAPauseOrEnter) {
+  ProgrammLauf lauf(1920, 1080, false);
+  TFormSchaltung& w = Oeffnen();
+  auto& uhr = dynamic_cast<THeadlessBackend&>(Application->Backend());
+  const TColor feld = w.E_fs->Color;
+  TTrace spur;
+  w.Canvas->SetTrace(&spur);
+  const auto gezeichnet = [&spur] {
+    return std::count_if(spur.Lines().begin(), spur.Lines().end(),
+                         [](const std::string& z) { return z.rfind("REPAINT ", 0) == 0; });
+  };
+  for (const char* text : {"9", "96", "96,", "96,5"}) {
+    w.E_fs->UserSetText(text);
+    uhr.Vorruecken(kTippPauseMs - 1);
+  }
+  EXPECT_EQ(gezeichnet(), 0);
+  EXPECT_EQ(w.Aufgabe().fs, 48000.0L);
+  uhr.Vorruecken(1);
+  EXPECT_EQ(gezeichnet(), 1);
+  EXPECT_EQ(w.Aufgabe().fs, 96500.0L);
+  FolgtDemEntwurf(w);
+
+  // Refused: marked and drawn at once, the circuit stays; valid again: the mark goes at once.
+  w.E_fs->UserSetText("96,5x");
+  EXPECT_EQ(gezeichnet(), 2);
+  EXPECT_NE(w.FsFehler(), "");
+  EXPECT_NE(w.E_fs->Color, feld);
+  w.E_fs->UserSetText("12");
+  EXPECT_EQ(gezeichnet(), 3);
+  EXPECT_EQ(w.FsFehler(), "");
+  EXPECT_EQ(w.E_fs->Color, feld);
+  EXPECT_EQ(w.Aufgabe().fs, 96500.0L);
+  // Enter takes it now; the pause then runs out on nothing.
+  w.E_fs->UserReturn();
+  EXPECT_EQ(w.Aufgabe().fs, 12000.0L);
+  EXPECT_EQ(gezeichnet(), 4);
+  uhr.Vorruecken(10 * kTippPauseMs);
+  EXPECT_EQ(gezeichnet(), 4);
+  // A refused text cancels the pause of a valid one before it.
+  w.E_fs->UserSetText("24");
+  w.E_fs->UserSetText("24x");
+  uhr.Vorruecken(10 * kTippPauseMs);
+  EXPECT_EQ(w.Aufgabe().fs, 12000.0L);
+  w.E_fs->UserSetText("24");
+  w.CB_einheit->UserSelect(0);  // the unit is taken at once, the text with it
+  EXPECT_EQ(w.Aufgabe().fs, 24.0L);
+
+  // The GBW field alike, with its comma.
+  w.E_gbw->UserSetText("2,5");
+  EXPECT_FALSE(w.Aufgabe().gbw_hz.has_value());
+  uhr.Vorruecken(kTippPauseMs);
+  EXPECT_EQ(w.Aufgabe().gbw_hz, std::optional<extended>(2.5e6L));
+  w.Canvas->SetTrace(nullptr);
+
+  // A window closed with a pause running takes nothing when it runs out.
+  w.E_fs->UserSetText("48");
+  w.Close();
+  uhr.Vorruecken(kTippPauseMs);
+  EXPECT_TRUE(Application->Errors().empty());
+}
+
+// For order 1 the topology does nothing: its buttons are grey and take no choice, in either
+// scheme; for order 2 they are drawn in the text colour and chosen again.
+TEST(SchaltungFenster, TheTopologyIsGreyForOrderOne) {
+  ProgrammLauf lauf(1920, 1080, false);
+  TFormSchaltung& w = Oeffnen();
+  const TRadioGroup& rg = *w.RG_topologie;
+  for (const bool hell : {false, true}) {
+    if (hell) Form1->B_invertieren->UserClick();
+    for (const int ordnung : {0, 1, 0}) {
+      SCOPED_TRACE(std::string(hell ? "hell" : "dunkel") + ", Ordnung " + std::to_string(ordnung + 1));
+      Form1->RG_Ordnung->UserSelect(ordnung);
+      EXPECT_EQ(rg.Enabled, ordnung == 1);
+      const std::vector<TColor> bild = w.ClientImage();
+      long schrift = 0, grau = 0;
+      for (int y = rg.Top; y < rg.Top + rg.Height; ++y)
+        for (int x = rg.Left; x < rg.Left + rg.Width; ++x) {
+          const TColor p = bild[static_cast<std::size_t>(y) * TFormSchaltung::kBreite + x];
+          schrift += p == rg.Font.Color;
+          grau += p == InaktivFarbe(rg.Font.Color, rg.Color);
+        }
+      if (rg.Enabled) {
+        EXPECT_GT(schrift, grau);  // grey only where the text's edges blend into the background
+      } else {
+        EXPECT_EQ(schrift, 0);
+        EXPECT_GT(grau, 40);
+      }
+    }
+  }
+  w.RG_topologie->UserSelect(1);
+  EXPECT_EQ(w.Ergebnis().topologie, Topologie::lead);
   EXPECT_TRUE(Application->Errors().empty());
 }
 
@@ -162,7 +309,11 @@ TEST(SchaltungFenster, ABadSamplingRateIsMarkedWithItsReason) {
       {"  ", "kHz", 1, "f_s fehlt"},
       {"abc", "kHz", 1, "keine Zahl"},
       {"nan", "kHz", 1, "keine Zahl"},
-      {"48,5", "kHz", 1, "Dezimalpunkt"},
+      {"48,5.1", "kHz", 1, "nicht beide"},
+      {"1.000.000", "Hz", 0, "ohne Tausendertrennzeichen"},
+      {"1,000,000", "Hz", 0, "ohne Tausendertrennzeichen"},
+      {"48 000", "Hz", 0, "ohne Tausendertrennzeichen"},
+      {"48'000", "Hz", 0, "ohne Tausendertrennzeichen"},
       {"0", "kHz", 1, "größer als 0"},
       {"-48", "kHz", 1, "größer als 0"},
       {"48k", "kHz", 1, "Einheit"},
@@ -191,6 +342,7 @@ TEST(SchaltungFenster, ABadSamplingRateIsMarkedWithItsReason) {
   EXPECT_NE(w.E_fs->Color, feld);
   w.CB_einheit->UserSelect(1);
   w.E_fs->UserSetText(" 96 ");
+  w.E_fs->UserReturn();
   EXPECT_EQ(w.FsFehler(), "");
   EXPECT_EQ(w.E_fs->Color, feld);
   EXPECT_EQ(w.Aufgabe().fs, 96000.0L);
@@ -278,6 +430,7 @@ TEST(SchaltungFenster, TheGbwFieldGivesTheOpampAndIsCheckedLikeFs) {
   EXPECT_EQ(w.Ergebnis().gbw_modell_hz, w.Ergebnis().gbw_hz);
   EXPECT_FALSE(w.Ergebnis().vorverzerrt);
   w.E_gbw->UserSetText("20");  // MHz
+  w.E_gbw->UserReturn();
   EXPECT_EQ(w.Aufgabe().gbw_hz, std::optional<extended>(20e6L));
   EXPECT_EQ(w.Ergebnis().gbw_modell_hz, 20e6L);
   EXPECT_TRUE(w.Ergebnis().vorverzerrt);
@@ -307,6 +460,7 @@ TEST(SchaltungFenster, TheGbwFieldGivesTheOpampAndIsCheckedLikeFs) {
     EXPECT_EQ(Application->Errors().back(), f.grund);
   }
   w.E_gbw->UserSetText(" ");
+  w.E_gbw->UserReturn();
   EXPECT_EQ(w.GbwFehler(), "");
   EXPECT_EQ(w.E_gbw->Color, feld);
   EXPECT_FALSE(w.Aufgabe().gbw_hz.has_value());
@@ -385,11 +539,12 @@ TEST(SchaltungFenster, EveryTextFitsInTheWindow) {
           w.CB_reihe_c->UserSelect(variante ? 0 : 4);
           // A slow op-amp given: predistortion, its extra row, low phase margins and their warning.
           w.E_gbw->UserSetText(variante ? "" : "1");
+          w.E_gbw->UserReturn();
           pruefen(std::to_string(ordnungsIndex) + " " + std::to_string(kante) + " " + std::to_string(wahl) + " " +
                   std::to_string(variante));
         }
   // The longest reasons: f_s and GBW refused together.
-  w.E_fs->UserSetText("48,5");
+  w.E_fs->UserSetText("48,5.1");
   w.E_gbw->UserSetText("1e99");
   pruefen("abgewiesen");
 }

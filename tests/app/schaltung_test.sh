@@ -7,34 +7,9 @@
 # but not the main window.
 # Usage: schaltung_test.sh HOLDEQ FENSTER_WERKZEUG SCHALTUNG_BILD (with DISPLAY set, e.g. under mit_xvfb.sh)
 set -euo pipefail
-holdeq=$1
-werkzeug=$2
-bild=$3
-source "$(dirname "$0")/fenster_hilfe.sh"
+source "$(dirname "$0")/schaltung_fenster_hilfe.sh" "$@"
 
-# The controls of the window "Schaltung": x,y,w,h.
-schaltung_steuer=(32,10,80,21 116,10,52,21 236,10,62,21 356,10,62,21 506,10,62,21 656,10,62,21 780,10,100,21
-  42,40,70,21 116,40,52,21 176,40,150,21 420,40,80,21 560,40,200,21 10,68,300,41 810,76,140,25 960,76,140,25)
-
-# True when the window "Schaltung" shows, outside its controls, the picture soll_NAME.png.
-zeigt_schaltung() {
-  "$werkzeug" foto "$schaltung" "ist_$1.png" 1110 720 &&
-    "$werkzeug" vergleich "ist_$1.png" "soll_$1.png" "${schaltung_steuer[@]}" >vergleich.txt
-}
-
-# Waits until the window shows what the headless window shows after the given actions.
-wie_headless_schaltung() {
-  local name=$1
-  shift
-  "$bild" "soll_$name.png" "$@"
-  bis zeigt_schaltung "$name" || fehler "$name: $(cat vergleich.txt)"
-  echo "ok: $name"
-}
-
-starten
-xdotool key F2
-schaltung=$(timeout "$frist" xdotool search --sync --onlyvisible --name '^Schaltung$' | head -1)
-[ -n "$schaltung" ] || fehler "F2 öffnet kein Fenster Schaltung"
+schaltung_oeffnen
 # Right of the main window there is no room on 1280 pixels: against the screen's right edge, at
 # the main window's height (client areas: outer position plus the assumed frame).
 eval "$(xdotool getwindowgeometry --shell "$schaltung")"
@@ -58,7 +33,8 @@ wie_headless_schaltung optimum select:CB_fmax:1 select:CB_entwurf:1
 cmp -s soll_band.png soll_optimum.png && fehler "die Wahl des Entwurfs ändert das Bild nicht"
 
 # A click into the f_s field, its text "48" removed, "abc" typed. On the way the field held "4",
-# a valid 4 kHz, which the window took; from then on it keeps that circuit.
+# a valid 4 kHz, but the keys came faster than the pause that takes a number: the window keeps
+# the circuit of 48 kHz and marks the field.
 xdotool mousemove --sync --window "$schaltung" 100 20 click 1
 xdotool key End BackSpace BackSpace
 xdotool type --delay 50 abc
