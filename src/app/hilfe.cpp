@@ -55,7 +55,7 @@ std::string Versionszeile() { return std::string("holdeq ") + kVersion + "\n"; }
 
 std::string Hilfetext() {
   const std::string einzug(8, ' ');
-  std::string s = "Aufruf: holdeq\n";
+  std::string s = "Aufruf: holdeq [--scale S]\n";
   std::string allein;
   for (const Option& o : Optionen()) {
     if (o.stelle == Stelle::vorn) s += Aufrufzeilen(einzug + "holdeq " + o.name + " ");
@@ -68,7 +68,8 @@ std::string Hilfetext() {
        "und |G_ges| über f/f_s. Jede Änderung an einem Steuerelement entwirft und zeichnet neu.\n"
        "Ein Rechtsklick neben die Steuerelemente (oder Umschalt+F10) öffnet das Kontextmenü: Bild,\n"
        "Kurven oder Entwurf speichern (Strg+S: Bild), Koeffizienten kopieren (Strg+Umschalt+C),\n"
-       "das Fenster „Schaltung“ mit der Schaltung zum Entwurf öffnen (F2).\n"
+       "das Fenster „Schaltung“ mit der Schaltung zum Entwurf öffnen (F2), die Größe beider\n"
+       "Fenster wählen (Strg+Plus, Strg+Minus, Strg+0).\n"
        "\n"
        "Optionen:\n";
   for (const Option& o : Optionen())

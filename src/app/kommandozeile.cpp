@@ -39,7 +39,7 @@ std::string AllesErlaubt() {
 
 // The usage, as a refused first argument is told: "erlaubt: holdeq  |  holdeq --headless [...] ...".
 std::string Verwendung() {
-  std::string s = "erlaubt: " + kProgramm;
+  std::string s = "erlaubt: " + kProgramm + " [--scale S]";
   for (const Option& o : Optionen()) {
     if (o.stelle == Stelle::wiedergabe) continue;
     s += "  |  " + kProgramm + " " + o.name;
@@ -215,6 +215,13 @@ std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& arg, s
 
 Aufruf AufrufLesen(const std::vector<std::string>& argumente) {
   if (argumente.empty()) return {};
+  // "--scale S" alone opens the window at that scale.
+  if (argumente[0] == "--scale" && argumente.size() == 2) {
+    std::string fehler;
+    auto wiedergabe = WiedergabeLesen(argumente, fehler);
+    if (!wiedergabe) return Abgewiesen(fehler);
+    return {Aufruf::Art::fenster, "", std::move(*wiedergabe)};
+  }
   const Option* o = OptionNamens(argumente[0], Stelle::vorn);
   if (!o) return Abgewiesen("unbekanntes Argument " + Quoted(argumente[0]) + "; " + Verwendung());
   if (o->stelle == Stelle::allein) {

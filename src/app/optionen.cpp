@@ -9,6 +9,7 @@
 #include "app/export_csv.h"
 #include "app/form1.h"
 #include "app/hilfe.h"
+#include "app/massstab.h"
 #include "app/optionen_ziel.h"
 #include "app/schaltung_optionen.h"
 #include "app/schaltung_texte.h"
@@ -64,6 +65,25 @@ Eine Datei, die sich nicht schreiben lässt, ergibt den Status 2.)"},
      .handbuch = R"(schreibt die Client-Fläche des Fensters nach der letzten Aktion als SVG-Vektorbild in
 .I FILE
 (1007\ ×\ 705 Einheiten, Linien, Rechtecke und Text wie auf dem Bildschirm).)"},
+    {.name = "--scale",
+     .art = Wertart::wert,
+     .wert = "S",
+     .erlaeuterung = "eine der Stufen 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4",
+     .ziel = Wert<&MassstabLesen, &MassstabLesefehlerText, &Wiedergabe::massstab>(),
+     .hilfe = "Maßstab der Fenster: 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5 oder 4; --png\n"
+              "und --svg S-mal so groß, --trace in diesen Pixeln (Vorgabe 1);\n"
+              "allein (holdeq --scale S) öffnet es das Fenster in diesem Maßstab",
+     .handbuch = R"(der Maßstab der Fenster, eine der Stufen 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5 und 4
+(Vorgabe 1): alle Maße, Linienbreiten und Schriften S-mal so groß;
+.B \-\-png
+und
+.B \-\-svg
+geben ein S-mal so großes Bild,
+.B \-\-trace
+die Zeichenaufrufe in diesen Pixeln. Allein,
+.BI "holdeq \-\-scale " S ,
+öffnet es das Fenster in diesem Maßstab; ohne wählt das Fenster den zuletzt eingestellten oder
+den des Desktops (Xft.dpi, sonst GDK_SCALE).)"},
     {.name = "--csv",
      .art = Wertart::datei,
      .wert = "FILE",

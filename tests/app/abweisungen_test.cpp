@@ -17,15 +17,15 @@ using Abweisungen = test::ProgrammStart;
 
 // The usage named by a refusal of the first argument.
 const std::string kAufruf =
-    "erlaubt: holdeq  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
-    "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE] [--svg FILE] [--csv FILE] [--json FILE] "
+    "erlaubt: holdeq [--scale S]  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
+    "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE] [--svg FILE] [--scale S] [--csv FILE] [--json FILE] "
     "[--fs HZ [--series E12|E24|E48|E96|exakt] [--series-r E12|E24|E48|E96|exakt] [--series-c E12|E24|E48|E96|exakt] "
     "[--topology sk|mfb] [--design window|optimum|k1] [--gbw HZ] [--opamp ideal|single-pole] [--predistort on|off] "
     "[--r0 auto|OHM] [--target-db DB] [--netlist FILE]]  |  holdeq --version  |  holdeq --help";
 // Everything allowed after --headless, as an unknown action or option lists it.
 const std::string kAlles =
     " (erlaubt: select:CONTROL:INDEX, click:B_invertieren, click:Button1, type:CB_fo:TEXT, --report, --trace FILE, "
-    "--png FILE, --svg FILE, --csv FILE, --json FILE, --fs HZ, --series E12|E24|E48|E96|exakt, "
+    "--png FILE, --svg FILE, --scale S, --csv FILE, --json FILE, --fs HZ, --series E12|E24|E48|E96|exakt, "
     "--series-r E12|E24|E48|E96|exakt, --series-c E12|E24|E48|E96|exakt, --topology sk|mfb, "
     "--design window|optimum|k1, --gbw HZ, --opamp ideal|single-pole, --predistort on|off, --r0 auto|OHM, "
     "--target-db DB, --netlist FILE)";
@@ -34,6 +34,7 @@ const std::string kR0 = " (erlaubt: --r0 auto|OHM, auto oder eine Zahl in Ω, au
 const std::string kZiel = " (erlaubt: --target-db DB, eine Zahl in dB: 0.05; 0.001 bis 10)";
 const std::string kFs =
     " (erlaubt: --fs HZ, eine Zahl in Hz, auch mit k, M oder G: 48000, 44.1k, 1M; 1 Hz bis 10 GHz)";
+const std::string kScale = " (erlaubt: --scale S, eine der Stufen 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4)";
 const std::string kSchreibbar = " (erlaubt: eine schreibbare Datei in einem vorhandenen Verzeichnis)";
 const std::string kVerschieden = " nennen dieselbe Datei (erlaubt: zwei verschiedene Dateien)";
 
@@ -55,6 +56,16 @@ const Fall kFaelle[] = {
     {{"--version", "--headless"}, "--version steht allein, nicht mit \"--headless\" (erlaubt: holdeq --version)"},
     // Not as recorded: the second argument went out unquoted, and a newline in it broke the line.
     {{"--help", "a\nb"}, "--help steht allein, nicht mit \"a\\nb\" (erlaubt: holdeq --help)"},
+    // The scale, after --headless and alone before the window.
+    {{"--headless", "--scale", "0"}, "--scale \"0\": Maßstab ist keine der Stufen" + kScale},
+    {{"--headless", "--scale", "5"}, "--scale \"5\": Maßstab ist keine der Stufen" + kScale},
+    {{"--headless", "--scale", "1.3"}, "--scale \"1.3\": Maßstab ist keine der Stufen" + kScale},
+    {{"--headless", "--scale", "abc"}, "--scale \"abc\": Maßstab ist keine Zahl" + kScale},
+    {{"--headless", "--scale", "nan"}, "--scale \"nan\": Maßstab ist keine Zahl" + kScale},
+    {{"--headless", "--scale", "2,5"}, "--scale \"2,5\": Maßstab: Dezimalpunkt \".\" statt Komma verwenden" + kScale},
+    {{"--headless", "--scale"}, "--scale ohne Wert" + kScale},
+    {{"--scale", "5"}, "--scale \"5\": Maßstab ist keine der Stufen" + kScale},
+    {{"--scale", "2", "--report"}, "unbekanntes Argument \"--scale\"; " + kAufruf},
     // Actions.
     {{"--headless", "zoom:CB_fo:1"}, "unbekannte Aktion oder Option \"zoom:CB_fo:1\"" + kAlles},
     {{"--headless", "--verbose"}, "unbekannte Aktion oder Option \"--verbose\"" + kAlles},
