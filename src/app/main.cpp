@@ -1,14 +1,20 @@
 // Entry: no arguments opens the window; "--headless ..." replays user actions without one.
 // Exit status: 0; 1 no display or no window font; 2 a refused argument; 3 an error during the run.
 #include <csignal>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/form1.h"
+#include "app/groesse.h"
 #include "app/kommandozeile.h"
+#include "app/startgroesse.h"
 #include "app/version.h"
+#include "platform/backend.h"
 #include "platform/font.h"
 
 namespace {
@@ -24,7 +30,33 @@ bool SchriftVorhanden() {
   }
 }
 
-int Fenster() {
+// The start scale from --scale, the settings file or the desktop, fitted to the work area; the
+// user's later choices go to the settings file.
+void MassstabEinrichten(std::optional<double> gegeben) {
+  using namespace holdeq;
+  const std::filesystem::path datei = Einstellungsdatei();
+  Startwahl wahl;
+  wahl.gegeben = gegeben;
+  wahl.gemerkt = GemerkterMassstab(datei, std::cerr);
+  wahl.dpi = Application->Backend().DesktopDpi();
+  wahl.gdkScale = std::getenv("GDK_SCALE");
+  wahl.breite = kClientWidth, wahl.hoehe = kClientHeight;
+  int x = 0, y = 0;
+  wahl.flaecheBreite = Screen->Width, wahl.flaecheHoehe = Screen->Height;
+  Application->Backend().Arbeitsflaeche(x, y, wahl.flaecheBreite, wahl.flaecheHoehe);
+  StartMassstab = StartMassstabWaehlen(wahl);
+  Application->MassstabSetzen(StartMassstab);
+  MassstabGewechselt = [datei](double s) {
+    if (datei.empty()) return;
+    try {
+      MassstabMerken(datei, s);
+    } catch (const std::exception& e) {
+      std::cerr << "holdeq: " << e.what() << "\n";  // the window goes on at its scale
+    }
+  };
+}
+
+int Fenster(std::optional<double> massstab) {
   using namespace holdeq;
   try {
     Application->Fensterklasse = kAnwendungsKennung;
@@ -34,6 +66,7 @@ int Fenster() {
               << "); mit DISPLAY starten oder holdeq --headless verwenden\n";
     return 1;
   }
+  MassstabEinrichten(massstab);
   Application->CreateForm(Form1);
   // An error shown during FormCreate leaves the window created; it is shown all the same.
   if (!Form1->Visible() && !Form1->Closed()) Form1->Show();
@@ -52,7 +85,7 @@ int main(int argc, char** argv) {
   const holdeq::Aufruf aufruf = holdeq::AufrufLesen({argv + 1, argv + argc});
   switch (aufruf.art) {
     case holdeq::Aufruf::Art::fenster:
-      return SchriftVorhanden() ? Fenster() : 1;
+      return SchriftVorhanden() ? Fenster(aufruf.wiedergabe.massstab) : 1;
     case holdeq::Aufruf::Art::auskunft:
       std::cout << aufruf.text;
       return 0;
