@@ -182,6 +182,9 @@ class TForm : public TObject {
   // exception goes to Application->ShowException. UserShortCut is false when no item has the key.
   void UserPopupMenu(int index);
   bool UserShortCut(const std::string& taste);
+  // Escape pressed in the window (and used by none of its controls): closes a secondary window;
+  // the main window stays, it ends only by its own button or its frame.
+  void UserEscape();
   // Whether an item of the pop-up menu has this shortcut.
   bool HasShortCut(const std::string& taste) const;
 

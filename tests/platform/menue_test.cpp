@@ -75,6 +75,21 @@ TEST_F(Menue, SaveDialogAndClipboardWithoutADisplay) {
   EXPECT_EQ(Clipboard->AsText(), "K = 1; a = 2; b = 3");
 }
 
+// Escape closes a secondary window; the main window stays open.
+TEST_F(Menue, EscapeClosesASecondaryWindowOnly) {
+  TForm* zweites = nullptr;
+  Application->CreateForm(zweites);
+  form->Show();
+  zweites->Show();
+  form->UserEscape();
+  EXPECT_TRUE(form->Visible());
+  EXPECT_FALSE(form->Closed());
+  zweites->UserEscape();
+  EXPECT_FALSE(zweites->Visible());
+  EXPECT_TRUE(zweites->Closed());
+  EXPECT_FALSE(form->Closed());
+}
+
 // Without a display the work and its result run at once, in order.
 TEST_F(Menue, BackgroundWorkWithoutADisplayRunsAtOnce) {
   std::vector<std::string> folge;
