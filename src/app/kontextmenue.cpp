@@ -24,7 +24,9 @@ void Speichern(const std::string& titel, std::vector<std::pair<std::string, std:
   dialog.Title = titel;
   dialog.Filter = std::move(filter);
   dialog.FileName = Vorschlagsname(endung);
-  if (dialog.Execute()) schreiben(dialog.FileName);
+  if (!dialog.Execute()) return;
+  schreiben(dialog.FileName);
+  dialog.Saved();
 }
 
 // The design file, with the circuit of the window "Schaltung" while it shows one.

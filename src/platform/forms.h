@@ -236,11 +236,17 @@ class TSaveDialog : public TObject {
   std::string Title;
   // (description, pattern) pairs, e.g. {"PNG-Bild", "*.png"}; the first is preselected.
   std::vector<std::pair<std::string, std::string>> Filter;
-  // On entry the proposed name (a bare name lands in the current folder); after Execute returned
-  // true the chosen path.
+  // On entry the proposed name (a bare name lands in InitialDir); after Execute returned true the
+  // chosen path.
   std::string FileName;
-  // Shows the dialog; false when the user cancelled. Headless: asks Application->HeadlessDialog.
+  // The folder the dialog opens in, absolute. Execute fills an empty one: the folder of the last
+  // file saved in this session (Saved), else the current working directory.
+  std::string InitialDir;
+  // Shows the dialog in InitialDir with FileName proposed and selected, so that Enter takes it;
+  // false when the user cancelled. Headless: asks Application->HeadlessDialog.
   bool Execute();
+  // The file chosen by Execute has been written: later dialogs open in its folder.
+  void Saved() const;
 };
 
 // The desktop's clipboard (FLTK: the CLIPBOARD selection).
@@ -294,6 +300,9 @@ class TApplication {
   // What a save dialog answers without a display (tests, scripts): the chosen path, or nullopt
   // for "cancelled". Unset: every dialog is cancelled.
   std::function<std::optional<std::string>(const TSaveDialog&)> HeadlessDialog;
+  // Where the save dialogs open: the folder of the last file saved (TSaveDialog::Saved); empty
+  // until then. Initialize empties it.
+  std::string SaveFolder;
   // Runs `arbeit` off the event loop, so the window keeps answering, then `fertig` on the event
   // loop's thread, where it may change forms and controls (headless: both at once). `arbeit`
   // must not touch forms, controls or the program's state, and must not throw.
