@@ -10,7 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils
   locales
-  librsvg2-bin desktop-file-utils appstream man-db groff-base dpkg-dev file
+  librsvg2-bin desktop-file-utils appstream man-db groff-base dpkg-dev file lintian
   nlohmann-json3-dev libxml2-utils xclip
   ngspice
 )
