@@ -9,16 +9,6 @@ holdeq=$1
 werkzeug=$2
 source "$(dirname "$0")/fenster_hilfe.sh"
 
-# The visible window titled $1, once it is there.
-dialog() {
-  local id=""
-  local ende=$((SECONDS + frist))
-  until id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ]; do
-    [ "$SECONDS" -lt "$ende" ] || fehler "kein Fenster \"$1\""
-    sleep 0.1
-  done
-  echo "$id"
-}
 # Waits for the dialog titled $1, gives it the keyboard (it goes where the pointer is) and sends keys.
 im_dialog() {
   local titel=$1
