@@ -12,6 +12,7 @@ packages=(
   locales
   librsvg2-bin desktop-file-utils appstream man-db groff-base dpkg-dev file lintian
   nlohmann-json3-dev libxml2-utils xclip
+  libgtk2.0-0
   ngspice
 )
 missing=()

@@ -19,7 +19,7 @@ im_dialog() {
 }
 bild=holdeq-n1-fmax0.50.png
 
-# FNFCUsesGTK: 0 FLTK's own chooser, 1 the desktop's where GTK is installed (as here).
+# FNFCUsesGTK: 0 FLTK's own chooser, 1 the desktop's (GTK 2, which scripts/install-deps.sh installs).
 for gtk in 0 1; do
   export HOME="$arbeit/heim$gtk"
   mkdir -p "$HOME/.fltk/fltk.org" "$HOME/.local/share"
