@@ -10,8 +10,9 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils
   locales
-  librsvg2-bin desktop-file-utils appstream man-db groff-base dpkg-dev file
+  librsvg2-bin desktop-file-utils appstream man-db groff-base dpkg-dev file lintian
   nlohmann-json3-dev libxml2-utils xclip
+  libgtk2.0-0
   ngspice
 )
 missing=()

@@ -26,7 +26,9 @@ void Speichern(const TForm1& fenster, const std::string& titel,
   dialog.Title = titel;
   dialog.Filter = std::move(filter);
   dialog.FileName = Vorschlagsname(fenster.zustand, endung);
-  if (dialog.Execute()) schreiben(dialog.FileName);
+  if (!dialog.Execute()) return;
+  schreiben(dialog.FileName);
+  dialog.Saved();
 }
 
 // The design file, with the circuit of the window "Schaltung" while it shows one.

@@ -151,6 +151,7 @@ void TFormSchaltung::NetzlisteSpeichern() {
                     ReiheName(aufgabe_.reihe) + ".cir";
   if (!dialog.Execute()) return;
   WriteWholeFile(dialog.FileName, Netzliste(aufgabe_, s, HeutigesDatum()));
+  dialog.Saved();
 }
 
 void TFormSchaltung::StuecklisteKopieren() { Clipboard->SetAsText(Stueckliste(Vorhanden())); }

@@ -21,6 +21,7 @@ TApplication::~TApplication() { Finish(); }
 void TApplication::Initialize(TBackendKind kind) {
   Finish();
   errors_.clear();
+  SaveFolder.clear();
   backend_ = kind == TBackendKind::Fltk ? MakeFltkBackend() : MakeHeadlessBackend();
   kind_ = kind;
   backend_->ScreenSize(Screen->Width, Screen->Height);

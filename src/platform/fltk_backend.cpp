@@ -7,6 +7,7 @@
 #include <FL/fl_ask.H>
 #include <FL/x.H>
 
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 
 #include "platform/backend.h"
 #include "platform/fltk_fenster.h"
+#include "platform/fltk_intern.h"
 #include "platform/font.h"
 #include "platform/rgb.h"
 
@@ -74,6 +76,7 @@ class TFltkBackend final : public TBackend {
     static const std::string family = " " + TWindowFont::Get().Family();
     Fl::set_font(fltk::kFont, family.c_str());
     FltkAufDeutsch();
+    fltk::MenueWacheEinrichten();
   }
   ~TFltkBackend() override {
     // Work still running finishes; what it would hand back to forms that are gone is dropped.
@@ -140,7 +143,13 @@ class TFltkBackend final : public TBackend {
     std::string filter;
     for (const auto& [text, muster] : dialog.Filter) filter += text + "\t" + muster + "\n";
     waehler.filter(filter.c_str());
-    waehler.preset_file(dialog.FileName.c_str());
+    // The folder as the directory, the proposal as a whole path: the desktop's dialog (GTK) then
+    // opens in that folder, not in "Recently Used", and FLTK's own one does not take the name as
+    // relative to the working directory. Both show the name selected, so Enter saves.
+    const std::string ordner = dialog.InitialDir;
+    const std::string vorschlag = (std::filesystem::path(ordner) / dialog.FileName).string();
+    waehler.directory(ordner.c_str());
+    waehler.preset_file(vorschlag.c_str());
     if (waehler.show() != 0) return std::nullopt;  // cancelled (1) or failed (-1)
     const char* name = waehler.filename();
     if (!name || !*name) return std::nullopt;

@@ -33,11 +33,15 @@ class TEditView : public Fl_Input, public TView {
     return Fl_Input::handle(e);
   }
   // The flat face of the combo boxes: field colour, thin grey frame, the text inset by 3 pixels.
+  // The face only on a full redraw: after a cursor move, a keystroke or a change of focus FLTK
+  // redraws just the changed part of the text and erases only that part itself.
   void draw() override {
-    fl_color(color());
-    fl_rectf(x(), y(), w(), h());
-    fl_color(kFrameColor);
-    fl_rect(x(), y(), w(), h());
+    if (damage() & FL_DAMAGE_ALL) {
+      fl_color(color());
+      fl_rectf(x(), y(), w(), h());
+      fl_color(kFrameColor);
+      fl_rect(x(), y(), w(), h());
+    }
     drawtext(x() + 3, y() + 1, w() - 6, h() - 2);
   }
   void Update() override {

@@ -36,8 +36,10 @@ TFormWindow::TFormWindow(TForm& form)
   size_range(w(), h(), w(), h());
   callback([](Fl_Widget* w, void*) {
     auto* win = static_cast<TFormWindow*>(static_cast<Fl_Double_Window*>(w));
-    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;  // Escape closes nothing
-    win->form_.Close();
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape)
+      win->form_.UserEscape();
+    else
+      win->form_.Close();
   });
 }
 

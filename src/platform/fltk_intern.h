@@ -55,5 +55,8 @@ std::string TastenText();
 int FltkTaste(const std::string& taste);
 // Opens the form's pop-up menu at (x, y) in window pixels and runs the item picked.
 void MenueZeigen(TForm& form, int x, int y);
+// Routes every FLTK event through the guard that keeps an open menu's item valid
+// (fltk_menuewache.cpp); once per process, before the first window shows.
+void MenueWacheEinrichten();
 
 }  // namespace holdeq::fltk

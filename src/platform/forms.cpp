@@ -165,6 +165,10 @@ TForm::~TForm() {
   delete Canvas;
 }
 
+void TForm::UserEscape() {
+  if (this != Application->MainForm()) Close();
+}
+
 void TForm::Show() {
   visible_ = true;
   closed_ = false;

@@ -182,6 +182,9 @@ class TForm : public TObject {
   // exception goes to Application->ShowException. UserShortCut is false when no item has the key.
   void UserPopupMenu(int index);
   bool UserShortCut(const std::string& taste);
+  // Escape pressed in the window (and used by none of its controls): closes a secondary window;
+  // the main window stays, it ends only by its own button or its frame.
+  void UserEscape();
   // Whether an item of the pop-up menu has this shortcut.
   bool HasShortCut(const std::string& taste) const;
 
@@ -233,11 +236,17 @@ class TSaveDialog : public TObject {
   std::string Title;
   // (description, pattern) pairs, e.g. {"PNG-Bild", "*.png"}; the first is preselected.
   std::vector<std::pair<std::string, std::string>> Filter;
-  // On entry the proposed name (a bare name lands in the current folder); after Execute returned
-  // true the chosen path.
+  // On entry the proposed name (a bare name lands in InitialDir); after Execute returned true the
+  // chosen path.
   std::string FileName;
-  // Shows the dialog; false when the user cancelled. Headless: asks Application->HeadlessDialog.
+  // The folder the dialog opens in, absolute. Execute fills an empty one: the folder of the last
+  // file saved in this session (Saved), else the current working directory.
+  std::string InitialDir;
+  // Shows the dialog in InitialDir with FileName proposed and selected, so that Enter takes it;
+  // false when the user cancelled. Headless: asks Application->HeadlessDialog.
   bool Execute();
+  // The file chosen by Execute has been written: later dialogs open in its folder.
+  void Saved() const;
 };
 
 // The desktop's clipboard (FLTK: the CLIPBOARD selection).
@@ -293,6 +302,9 @@ class TApplication {
   // What a save dialog answers without a display (tests, scripts): the chosen path, or nullopt
   // for "cancelled". Unset: every dialog is cancelled.
   std::function<std::optional<std::string>(const TSaveDialog&)> HeadlessDialog;
+  // Where the save dialogs open: the folder of the last file saved (TSaveDialog::Saved); empty
+  // until then. Initialize empties it.
+  std::string SaveFolder;
   // Runs `arbeit` off the event loop, so the window keeps answering, then `fertig` on the event
   // loop's thread, where it may change forms and controls (headless: both at once). `arbeit`
   // must not touch forms, controls or the program's state, and must not throw.

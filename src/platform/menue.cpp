@@ -1,5 +1,6 @@
 // The form's pop-up menu and shortcuts, the save dialog and the clipboard: what they do the same
 // way on every backend.
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/backend.h"
@@ -52,10 +53,22 @@ bool TForm::UserShortCut(const std::string& taste) {
 }
 
 bool TSaveDialog::Execute() {
+  if (InitialDir.empty()) {
+    std::error_code fehler;
+    InitialDir = !Application->SaveFolder.empty() ? Application->SaveFolder
+                                                  : std::filesystem::current_path(fehler).string();
+  }
   std::optional<std::string> gewaehlt = Application->Backend().SaveDialog(*this);
   if (!gewaehlt) return false;
   FileName = *gewaehlt;
   return true;
+}
+
+void TSaveDialog::Saved() const {
+  std::error_code fehler;
+  // The chosen path as the file was written: a relative one from the working directory.
+  const std::filesystem::path pfad = std::filesystem::absolute(FileName, fehler);
+  if (!fehler) Application->SaveFolder = pfad.parent_path().string();
 }
 
 void TClipboard::SetAsText(const std::string& text) {

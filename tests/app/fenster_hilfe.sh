@@ -43,6 +43,17 @@ wie_headless() {
   echo "ok: $name"
 }
 
+# The visible window titled $1, once it is there.
+dialog() {
+  local id=""
+  local ende=$((SECONDS + frist))
+  until id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ]; do
+    [ "$SECONDS" -lt "$ende" ] || fehler "kein Fenster \"$1\""
+    sleep 0.1
+  done
+  echo "$id"
+}
+
 laeuft_nicht() { ! kill -0 "$pid" 2>/dev/null; }
 
 # Starts the program and waits for its window; the pointer rests on it, since without a window

@@ -20,16 +20,6 @@ menue_offen() { "$werkzeug" menue; }
 menue_zu() { ! "$werkzeug" menue; }
 frage_zu() { [ -z "$(xdotool search --onlyvisible --name '^holdeq$' 2>/dev/null)" ]; }
 zwischenablage() { [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
-# The visible window titled $1, once it is there.
-dialog() {
-  local id=""
-  local ende=$((SECONDS + frist))
-  until id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ]; do
-    [ "$SECONDS" -lt "$ende" ] || fehler "kein Fenster \"$1\""
-    sleep 0.1
-  done
-  echo "$id"
-}
 
 starten
 xdotool key Down  # CB_fmax has the focus: band edge 0.45

@@ -24,8 +24,9 @@ optionen() {
 erwartete_dateien() {
   local id=$1 p=$2
   printf '%s\n' "${p}bin/holdeq" "${p}share/applications/$id.desktop" "${p}share/doc/holdeq/README.md" \
+    "${p}share/doc/holdeq/changelog.gz" "${p}share/doc/holdeq/copyright" \
     "${p}share/doc/holdeq/docs/holdeq-fenster.png" \
     "${p}share/doc/holdeq/docs/holdeq-schaltung.png" "${p}share/icons/hicolor/256x256/apps/$id.png" \
     "${p}share/icons/hicolor/48x48/apps/$id.png" "${p}share/icons/hicolor/scalable/apps/$id.svg" \
-    "${p}share/man/man1/holdeq.1" "${p}share/metainfo/$id.metainfo.xml" | LC_ALL=C sort
+    "${p}share/man/man1/holdeq.1.gz" "${p}share/metainfo/$id.metainfo.xml" | LC_ALL=C sort
 }

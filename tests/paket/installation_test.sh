@@ -40,7 +40,10 @@ appstreamcli validate --no-net "$meta" >"$arbeit/pruefung.txt" 2>&1 || fehler "a
 ! grep -q "^[EW]:" "$arbeit/pruefung.txt" || fehler "appstreamcli meldet: $(cat "$arbeit/pruefung.txt")"
 echo "ok: desktop-file-validate, appstreamcli validate"
 
-seite=share/man/man1/holdeq.1
+# The page is installed compressed; groff and lexgrog read the unpacked copy.
+gzip -t share/man/man1/holdeq.1.gz || fehler "die Handbuchseite ist kein gzip"
+seite=$arbeit/holdeq.1
+gzip -d -c share/man/man1/holdeq.1.gz >"$seite"
 groff -k -man -ww -z "$seite" 2>"$arbeit/pruefung.txt" || fehler "groff: $(cat "$arbeit/pruefung.txt")"
 [ ! -s "$arbeit/pruefung.txt" ] || fehler "groff warnt: $(cat "$arbeit/pruefung.txt")"
 grep -qx ".TH HOLDEQ 1 $ausgabe \"holdeq $version\" \"Benutzerbefehle\"" "$seite" || fehler "Kopf der Handbuchseite"

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/forms.h"
 #include "fensterbild.h"
@@ -294,5 +295,75 @@ TEST(FltkFenster, HintergrundarbeitKommtAufDemEreignisfadenZurueck) {
   Application->Finish();
 }
 
+// A dark window with one edit field holding "48"; F5 redraws the window whole, as after a
+// handler; F6 closes it.
+class TFeldForm : public TForm {
+ public:
+  static constexpr const char* kTitel = "holdeq-feldprobe";
+  TFeldForm() : TForm(200, 60) {
+    E_fs = new TEdit(this);
+    E_fs->Left = 32, E_fs->Top = 10, E_fs->Width = 80, E_fs->Height = 21;
+    E_fs->SetText("48");
+    PopupMenu.Items = {{"Neu zeichnen", "F5", [this](TObject*) { Repaint(), ++neu; }},
+                       {"Schließen", "F6", [this](TObject*) { Close(); }}};
+    OnCreate = [this](TObject*) {
+      Caption = kTitel;
+      Color = 0x000000;
+      E_fs->Color = Color, E_fs->Font.Color = 0xFFFFFF;
+      ActiveControl = E_fs;
+      Repaint();
+      Show();
+    };
+  }
+  TEdit* E_fs;
+  std::atomic<int> neu{0};
+};
+
+// The field keeps its whole text on screen when FLTK redraws only a part of it (cursor moves,
+// the focus coming back): after each step it shows what a redraw of the whole window shows.
+TEST(FltkFenster, FeldZeigtNachJedemSchrittSeinenGanzenText) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "keine Anzeige";
+  Application->Initialize(TBackendKind::Fltk);
+  TFeldForm* form = nullptr;
+  Application->CreateForm(form);
+  std::vector<std::string> falsch;
+  std::thread user([&] {
+    const std::string win = "$(xdotool search --sync --onlyvisible --name " + std::string(TFeldForm::kTitel) + ")";
+    const auto feld = [] {
+      const auto bild = test::FensterBild(test::FensterMitTitel(TFeldForm::kTitel), 200, 60);
+      std::vector<TColor> f;
+      for (int y = 10; y < 31 && !bild.empty(); ++y)
+        for (int x = 32; x < 112; ++x) f.push_back(bild[static_cast<std::size_t>(y) * 200 + x]);
+      return f;
+    };
+    // The field once its drawing has settled: two reads in a row agree.
+    const auto ruhig = [&] {
+      std::vector<TColor> vorher, jetzt = feld();
+      WaitFor([&] {
+        vorher = std::exchange(jetzt, feld());
+        return !jetzt.empty() && jetzt == vorher;
+      });
+      return jetzt;
+    };
+    Sh("xdotool mousemove --sync --window " + win + " 100 20 click 1");
+    const std::string schritte[] = {"key Left Left End", "key Left key Right",
+                                    "mousemove --sync 0 0 sleep 0.3 mousemove --sync --window " + win + " 100 20"};
+    for (const std::string& schritt : schritte) {
+      Sh("xdotool " + schritt);
+      const std::vector<TColor> gezeigt = ruhig();
+      const int n = form->neu;
+      Sh("xdotool key F5");
+      WaitFor([&] { return form->neu > n; });
+      if (gezeigt != ruhig()) falsch.push_back(schritt);
+    }
+    Sh("xdotool key F6");
+  });
+  Application->Run();
+  user.join();
+  EXPECT_EQ(falsch, std::vector<std::string>{}) << "nach diesen Schritten fehlt Text im Feld";
+  Application->Finish();
+}
+
 }  // namespace
 }  // namespace holdeq
+

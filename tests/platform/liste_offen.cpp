@@ -5,9 +5,18 @@
 
 namespace holdeq::test {
 
+namespace {
+
+// A window that closes between the listing and the question about it is no error here.
+int Uebergehen(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
 bool ListeOffen() {
   Display* d = XOpenDisplay(nullptr);
   if (!d) return false;
+  // The handler is the process's: the one before (FLTK's, in a test that shows windows) comes back.
+  const XErrorHandler vorher = XSetErrorHandler(&Uebergehen);
   Window wurzel = 0, eltern = 0;
   Window* kinder = nullptr;
   unsigned int anzahl = 0;
@@ -20,6 +29,7 @@ bool ListeOffen() {
     if (kinder) XFree(kinder);
   }
   XCloseDisplay(d);
+  XSetErrorHandler(vorher);
   return offen;
 }
 

@@ -1,6 +1,7 @@
 // The pop-up menu with its shortcuts, the save dialog and the clipboard on the headless backend.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -73,6 +74,61 @@ TEST_F(Menue, SaveDialogAndClipboardWithoutADisplay) {
 
   Clipboard->SetAsText("K = 1; a = 2; b = 3");
   EXPECT_EQ(Clipboard->AsText(), "K = 1; a = 2; b = 3");
+}
+
+// Every save dialog opens in the folder of the last file saved in this session, else in the
+// working directory; a dialog only chosen in (cancelled, or its file not written) moves nothing.
+TEST_F(Menue, SaveDialogOpensWhereTheLastFileWasSaved) {
+  std::vector<std::string> ordner;
+  std::optional<std::string> antwort;
+  Application->HeadlessDialog = [&](const TSaveDialog& d) {
+    ordner.push_back(d.InitialDir);
+    return antwort;
+  };
+  const std::string hier = std::filesystem::current_path().string();
+  const auto fragen = [](const std::string& name) {
+    TSaveDialog d;
+    d.FileName = name;
+    return d;
+  };
+  TSaveDialog d = fragen("a.png");
+  EXPECT_FALSE(d.Execute());  // cancelled
+  antwort = "/tmp/woanders/b.png";
+  d = fragen("b.png");
+  EXPECT_TRUE(d.Execute());  // chosen, but not written: no Saved
+  antwort = "/tmp/ziel/c.cir";
+  d = fragen("c.cir");
+  EXPECT_TRUE(d.Execute());
+  d.Saved();
+  antwort = "relativ/d.csv";  // a relative path is written from the working directory
+  d = fragen("d.csv");
+  EXPECT_TRUE(d.Execute());
+  d.Saved();
+  d = fragen("e.json");
+  d.Execute();
+  EXPECT_EQ(ordner, (std::vector<std::string>{hier, hier, hier, "/tmp/ziel", hier + "/relativ"}));
+
+  TSaveDialog eigener = fragen("f.png");  // a folder given by the caller is kept
+  eigener.InitialDir = "/var/tmp";
+  eigener.Execute();
+  EXPECT_EQ(ordner.back(), "/var/tmp");
+  Application->Initialize(TBackendKind::Headless);  // a new session starts in the working directory
+  EXPECT_EQ(Application->SaveFolder, "");
+}
+
+// Escape closes a secondary window; the main window stays open.
+TEST_F(Menue, EscapeClosesASecondaryWindowOnly) {
+  TForm* zweites = nullptr;
+  Application->CreateForm(zweites);
+  form->Show();
+  zweites->Show();
+  form->UserEscape();
+  EXPECT_TRUE(form->Visible());
+  EXPECT_FALSE(form->Closed());
+  zweites->UserEscape();
+  EXPECT_FALSE(zweites->Visible());
+  EXPECT_TRUE(zweites->Closed());
+  EXPECT_FALSE(form->Closed());
 }
 
 // Without a display the work and its result run at once, in order.

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The save dialogs in the real windows under Xvfb, with FLTK's own file chooser and with the
+# desktop's (GTK), driven with xdotool: the first opens in the working directory and Enter saves
+# the proposed name there; after a file saved in another folder, every save dialog (the picture's
+# and the netlist's) opens in that folder, where Enter saves.
+# Usage: speichern_fenster_test.sh HOLDEQ FENSTER_WERKZEUG (with DISPLAY set, e.g. under mit_xvfb.sh)
+set -euo pipefail
+holdeq=$1
+werkzeug=$2
+source "$(dirname "$0")/fenster_hilfe.sh"
+
+# Waits for the dialog titled $1, gives it the keyboard (it goes where the pointer is) and sends keys.
+im_dialog() {
+  local titel=$1
+  shift
+  xdotool mousemove --sync --window "$(dialog "$titel")" 200 100
+  sleep 0.5  # the chooser takes the keyboard once it has laid out its field
+  xdotool "$@"
+}
+bild=holdeq-n1-fmax0.50.png
+
+# FNFCUsesGTK: 0 FLTK's own chooser, 1 the desktop's (GTK 2, which scripts/install-deps.sh installs).
+for gtk in 0 1; do
+  export HOME="$arbeit/heim$gtk"
+  mkdir -p "$HOME/.fltk/fltk.org" "$HOME/.local/share"
+  printf '; FLTK preferences file format 1.0\n; vendor: fltk.org\n; application: fltk\n\n[.]\n\n\n[./options]\n\nFNFCUsesGTK:%s\n' \
+    "$gtk" >"$HOME/.fltk/fltk.org/fltk.prefs"
+  ordner="$arbeit/lauf$gtk"
+  mkdir -p "$ordner/anders"
+  cd "$ordner"
+  starten
+
+  xdotool key ctrl+s
+  im_dialog "Bild speichern" key Return
+  bis test -s "$ordner/$bild" || fehler "GTK $gtk: Strg+S, Enter schreibt nicht in den Arbeitsordner"
+  echo "ok: GTK $gtk, erster Dialog im Arbeitsordner"
+
+  # A name with a path into another folder; from then on the dialogs open there.
+  xdotool mousemove --sync --window "$fenster" 500 300 key ctrl+s
+  # Pasted whole: FLTK's chooser completes each typed character.
+  printf %s "$ordner/anders/erst.png" | xclip -selection clipboard
+  im_dialog "Bild speichern" key ctrl+a ctrl+v Return
+  bis test -s "$ordner/anders/erst.png" || fehler "GTK $gtk: kein anders/erst.png"
+  xdotool mousemove --sync --window "$fenster" 500 300 key ctrl+s
+  im_dialog "Bild speichern" key Return
+  bis test -s "$ordner/anders/$bild" || fehler "GTK $gtk: Strg+S, Enter schreibt nicht in den Ordner der letzten Datei"
+  echo "ok: GTK $gtk, Bild im Ordner der letzten Datei"
+
+  xdotool mousemove --sync --window "$fenster" 500 300 key F2
+  schaltung=$(dialog Schaltung)
+  xdotool mousemove --sync --window "$schaltung" 590 58 click 1  # "Netzliste speichern …"
+  im_dialog "Netzliste speichern" key Return
+  bis test -s "$ordner/anders/holdeq-n1-lead-E24.cir" || fehler "GTK $gtk: die Netzliste landet nicht im Ordner der letzten Datei: $(ls "$ordner" "$ordner/anders")"
+  echo "ok: GTK $gtk, Netzliste im Ordner der letzten Datei"
+
+  xdotool mousemove --sync --window "$schaltung" 400 400 key Escape  # Schaltung closes, "Beenden" free
+  bis test -z "$(xdotool search --onlyvisible --name '^Schaltung$' 2>/dev/null)" || fehler "Escape schließt Schaltung nicht"
+  beenden
+done
