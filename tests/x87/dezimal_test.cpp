@@ -84,7 +84,7 @@ std::string Mittentext(std::uint64_t q, int e, int schritt) {
 }
 
 TEST(X87Dezimal, TexteWieStrtold) {
-  Operanden op(0x5eed'0005);
+  Operanden op(1005);
   Abweichungen ab;
   const std::uint64_t n = Anzahl(100'000) / 5;
   for (std::uint64_t i = 0; i < n; ++i) {

@@ -19,7 +19,7 @@ Erweitert Nachbar(Operanden& op, Erweitert a) {
 }
 
 TEST(X87Hardware, GrundrechenartenUndWurzel) {
-  Operanden op(0x5eed'0001);
+  Operanden op(1001);
   Abweichungen ab;
   const std::uint64_t n = Anzahl(100'000);
   for (std::uint64_t i = 0; i < n; ++i) {
@@ -39,7 +39,7 @@ TEST(X87Hardware, GrundrechenartenUndWurzel) {
 }
 
 TEST(X87Hardware, Vergleiche) {
-  Operanden op(0x5eed'0002);
+  Operanden op(1002);
   Abweichungen ab;
   const std::uint64_t n = Anzahl(100'000);
   for (std::uint64_t i = 0; i < n; ++i) {
@@ -63,7 +63,7 @@ TEST(X87Hardware, Vergleiche) {
 }
 
 TEST(X87Hardware, UmwandlungenNachAussen) {
-  Operanden op(0x5eed'0003);
+  Operanden op(1003);
   Abweichungen ab;
   const std::uint64_t n = Anzahl(100'000);
   for (std::uint64_t i = 0; i < n; ++i) {
@@ -89,7 +89,7 @@ TEST(X87Hardware, UmwandlungenNachAussen) {
 }
 
 TEST(X87Hardware, UmwandlungenNachInnen) {
-  Operanden op(0x5eed'0004);
+  Operanden op(1004);
   Abweichungen ab;
   const std::uint64_t n = Anzahl(100'000);
   for (std::uint64_t i = 0; i < n; ++i) {

@@ -33,7 +33,7 @@ TEST(X87Log10, BesondereWerte) {
 }
 
 TEST(X87Log10, HoechstensEineEinheit) {
-  Operanden op(0x5eed'0008);
+  Operanden op(1008);
   const std::uint64_t n = Anzahl(100'000);
   std::uint64_t verschieden = 0, geprueft = 0;
   for (std::uint64_t i = 0; i < n; ++i) {
@@ -57,7 +57,7 @@ std::string Anzeige(Erweitert db) {
 
 // The readouts: 20·|log10 Si(fmax)| for the band edges, and 20·log10(1 + m) for errors m.
 TEST(X87Log10, AnzeigenGleich) {
-  Operanden op(0x5eed'0009);
+  Operanden op(1009);
   const Erweitert pi = 3.14159265358979323846264338327950288_erw;
   const long double pi_hart = 3.14159265358979323846264338327950288L;
   for (int i = 0; i <= 10'000; ++i) {

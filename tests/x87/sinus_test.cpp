@@ -40,7 +40,7 @@ TEST(X87Sinus, BandUndBildproben) {
 }
 
 TEST(X87Sinus, ZufaelligBisTausend) {
-  Operanden op(0x5eed'0006);
+  Operanden op(1006);
   Abweichungen ab;
   const std::uint64_t n = Anzahl(100'000);
   for (std::uint64_t i = 0; i < n; ++i) {
@@ -53,7 +53,7 @@ TEST(X87Sinus, ZufaelligBisTausend) {
 // Every exponent, the special values, and arguments near multiples of π/2, where the
 // reduction cancels most.
 TEST(X87Sinus, GanzerBereich) {
-  Operanden op(0x5eed'0007);
+  Operanden op(1007);
   Abweichungen ab;
   const std::uint64_t n = Anzahl(100'000);
   const long double pi_halbe = 1.57079632679489661923132169163975144L;
