@@ -77,5 +77,19 @@ int main() {
     const Erweitert r(std::strtold(s.c_str(), nullptr));
     std::printf("{\"%s\", 0x%04x, 0x%016llxULL},\n", s.c_str(), r.kopf, static_cast<unsigned long long>(r.mantisse));
   }
+  std::printf("};\n\ninline const Ausgabefall ausgabefaelle[] = {\n");
+  for (int i = 0; i < 120; ++i) {
+    Erweitert a = op.Naechster();
+    if (a.Unzulaessig() || (a.Exponentfeld() == 0 && (a.mantisse & x87::ganz_bit) != 0)) a = Erweitert(i);
+    if (i % 2 == 0) a = Erweitert(op.Bis(2'000'001) - 1'000'000) / Erweitert(1 << op.Bis(12));
+    const char art = "efg"[i % 3];
+    const int stellen = i % 4 == 0 ? 21 : op.Bis(25);
+    const char format[] = {'%', '.', '*', 'L', art, '\0'};
+    static char text[6000];
+    std::snprintf(text, sizeof text, format, stellen, Hart(a));
+    if (art == 'f' && a.Exponentfeld() >= 0x3fff + 200) continue;
+    std::printf("{'%c', %d, 0x%04x, 0x%016llxULL, \"%s\"},\n", art, stellen, a.kopf,
+                static_cast<unsigned long long>(a.mantisse), text);
+  }
   std::printf("};\n\n}  // namespace holdeq::test\n");
 }

@@ -35,4 +35,13 @@ struct Textfall {
   std::uint64_t mantisse;
 };
 
+// An extended value and printf's text of it: %.*Le, %.*Lf or %.*Lg (art 'e', 'f', 'g').
+struct Ausgabefall {
+  char art;
+  int stellen;
+  std::uint16_t kopf;
+  std::uint64_t mantisse;
+  const char* text;
+};
+
 }  // namespace holdeq::test

@@ -1,10 +1,12 @@
 // The core check of Erweitert without the FPU: the cases of kernfaelle.h (results the x87
-// computed) against the software type. Plain C++, so that it runs wherever Erweitert compiles
-// (natively, and as WebAssembly under node). Prints "N passed, M failed"; exit 1 on a failure.
+// computed, texts printf wrote) against the software type. Plain C++, so that it runs wherever
+// Erweitert compiles (natively, and as WebAssembly under node). Prints "N passed, M failed";
+// exit 1 on a failure.
 #include <cstdio>
 #include <cstring>
 
 #include "x87/dezimal.h"
+#include "x87/text.h"
 #include "x87/kernfall.h"
 #include "x87/kernfaelle.h"
 
@@ -69,6 +71,18 @@ int main() {
       ++gut;
     } else if (++falsch <= 20) {
       std::printf("text %s -> %04x:%016llx\n", t.text, r.kopf, static_cast<unsigned long long>(r.mantisse));
+    }
+  }
+  for (const Ausgabefall& t : ausgabefaelle) {
+    const holdeq::Erweitert a = holdeq::Erweitert::AusBits(t.kopf, t.mantisse);
+    const std::string r = t.art == 'e'   ? holdeq::x87::Wissenschaftlich(a, t.stellen)
+                          : t.art == 'f' ? holdeq::x87::Festkomma(a, t.stellen)
+                                         : holdeq::x87::Allgemein(a, t.stellen);
+    if (r == t.text) {
+      ++gut;
+    } else if (++falsch <= 20) {
+      std::printf("%c %d %04x:%016llx -> %s\n", t.art, t.stellen, t.kopf, static_cast<unsigned long long>(t.mantisse),
+                  r.c_str());
     }
   }
   std::printf("%d passed, %d failed\n", gut, falsch);
