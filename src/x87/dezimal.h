@@ -18,6 +18,22 @@ constexpr int max_ziffern = 12'000;
 
 [[noreturn]] inline void KeineZahl() { throw std::invalid_argument("keine Dezimalzahl"); }
 
+// The exponent after 'e' or 'p': [+-] digits; beyond ±10^8 it only needs to stay that large.
+constexpr long ExponentLesen(std::string_view t) {
+  bool minus = false;
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+    minus = t[0] == '-';
+    t.remove_prefix(1);
+  }
+  if (t.empty()) KeineZahl();
+  long e = 0;
+  for (const char c : t) {
+    if (c < '0' || c > '9') KeineZahl();
+    if (e < 100'000'000) e = e * 10 + (c - '0');
+  }
+  return minus ? -e : e;
+}
+
 // n·2^zweier rounded (n > 0).
 constexpr Erweitert AusGanzzahl(bool negativ, const Grosszahl& n, int zweier) {
   const int l = n.Bitlaenge();
@@ -72,18 +88,7 @@ constexpr Erweitert AusHexText(bool negativ, std::string_view t) {
     if (punkt) zweier -= 4;
   }
   if (!ziffern) KeineZahl();
-  if (i < t.size()) {
-    bool minus = false;
-    std::size_t j = i + 1;
-    if (j < t.size() && (t[j] == '+' || t[j] == '-')) minus = t[j++] == '-';
-    if (j == t.size()) KeineZahl();
-    long e = 0;
-    for (; j < t.size(); ++j) {
-      if (t[j] < '0' || t[j] > '9') KeineZahl();
-      if (e < 1'000'000) e = e * 10 + (t[j] - '0');
-    }
-    zweier += static_cast<int>(minus ? -e : e);
-  }
+  if (i < t.size()) zweier += static_cast<int>(ExponentLesen(t.substr(i + 1)));
   if (n.IstNull()) return Null(negativ);
   return AusGanzzahl(negativ, n, zweier);
 }
@@ -138,18 +143,7 @@ constexpr Erweitert AusText(std::string_view t) {
     ++gezaehlt;
     --zehner;
   }
-  if (i < t.size()) {
-    bool minus = false;
-    std::size_t j = i + 1;
-    if (j < t.size() && (t[j] == '+' || t[j] == '-')) minus = t[j++] == '-';
-    if (j == t.size()) KeineZahl();
-    long e = 0;
-    for (; j < t.size(); ++j) {
-      if (t[j] < '0' || t[j] > '9') KeineZahl();
-      if (e < 100'000'000) e = e * 10 + (t[j] - '0');
-    }
-    zehner += minus ? -e : e;
-  }
+  if (i < t.size()) zehner += ExponentLesen(t.substr(i + 1));
   if (d.IstNull()) return Null(negativ);
   const long stellen = gezaehlt + zehner;  // the value lies in [10^(stellen−1), 10^stellen)
   if (stellen - 1 >= 4934) return Unendlich(negativ);

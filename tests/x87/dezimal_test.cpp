@@ -8,7 +8,7 @@
 
 #include "x87/dezimal.h"
 #include "x87/hardware.h"
-#include "x87/zufall.h"
+#include "x87/vergleichen.h"
 
 namespace holdeq::test {
 namespace {
@@ -84,10 +84,7 @@ std::string Mittentext(std::uint64_t q, int e, int schritt) {
 }
 
 TEST(X87Dezimal, TexteWieStrtold) {
-  Operanden op(1005);
-  Abweichungen ab;
-  const std::uint64_t n = Anzahl(100'000) / 5;
-  for (std::uint64_t i = 0; i < n; ++i) {
+  Vergleichen(1005, 100'000, [&](Operanden& op, Abweichungen& ab, std::uint64_t) {
     std::string s;
     if (op.Bis(3) == 0) {
       // A midpoint, exact or a hair off, mostly of normal numbers, sometimes of denormals.
@@ -101,12 +98,12 @@ TEST(X87Dezimal, TexteWieStrtold) {
         const auto punkt = static_cast<std::size_t>(op.Bis(stellen + 1));
         s = s.substr(0, punkt) + "." + s.substr(punkt);
       }
-      s += "e" + std::to_string(op.Bis(2) == 0 ? op.Bis(9900) - 4960 : op.Bis(61) - 30);
+      s += 'e';
+      s += std::to_string(op.Bis(2) == 0 ? op.Bis(9900) - 4960 : op.Bis(61) - 30);
     }
-    if (op.Bis(4) == 0) s = "-" + s;
+    if (op.Bis(4) == 0) s = std::string("-") + s;
     ab.Pruefen(x87::AusText(s), std::strtold(s.c_str(), nullptr), s.size() < 200 ? s : s.substr(0, 200));
-  }
-  EXPECT_EQ(ab.Anzahl(), 0u) << ab.Text();
+  }, 5);
 }
 
 TEST(X87Dezimal, KeineZahlWirdAbgelehnt) {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "x87/hardware.h"
-#include "x87/zufall.h"
+#include "x87/vergleichen.h"
 
 namespace holdeq::test {
 namespace {
@@ -19,10 +19,7 @@ Erweitert Nachbar(Operanden& op, Erweitert a) {
 }
 
 TEST(X87Hardware, GrundrechenartenUndWurzel) {
-  Operanden op(1001);
-  Abweichungen ab;
-  const std::uint64_t n = Anzahl(100'000);
-  for (std::uint64_t i = 0; i < n; ++i) {
+  Vergleichen(1001, 100'000, [&](Operanden& op, Abweichungen& ab, std::uint64_t i) {
     const Erweitert a = op.Naechster();
     const Erweitert b = i % 4 == 0 ? Nachbar(op, a) : op.Naechster();
     const long double x = Hart(a), y = Hart(b);
@@ -34,15 +31,11 @@ TEST(X87Hardware, GrundrechenartenUndWurzel) {
     ab.Pruefen(sqrtl(a), sqrtl(x), "sqrt " + Hex(a));
     ab.Pruefen(-a, -x, "neg " + Hex(a));
     ab.Pruefen(fabsl(a), fabsl(x), "fabs " + Hex(a));
-  }
-  EXPECT_EQ(ab.Anzahl(), 0u) << ab.Text();
+  });
 }
 
 TEST(X87Hardware, Vergleiche) {
-  Operanden op(1002);
-  Abweichungen ab;
-  const std::uint64_t n = Anzahl(100'000);
-  for (std::uint64_t i = 0; i < n; ++i) {
+  Vergleichen(1002, 100'000, [&](Operanden& op, Abweichungen& ab, std::uint64_t i) {
     const Erweitert a = op.Naechster();
     // Equal values in other encodings too: −0 and +0, a pseudo-denormal and its normal twin.
     const Erweitert b = i % 3 == 0 ? Nachbar(op, a) : i % 3 == 1 ? op.Naechster() : a + Erweitert(0);
@@ -58,15 +51,11 @@ TEST(X87Hardware, Vergleiche) {
     ab.Pruefen(isinf(a) == std::isinf(x), "isinf " + Hex(a));
     ab.Pruefen(isfinite(a) == std::isfinite(x), "isfinite " + Hex(a));
     ab.Pruefen(signbit(a) == std::signbit(x), "signbit " + Hex(a));
-  }
-  EXPECT_EQ(ab.Anzahl(), 0u) << ab.Text();
+  });
 }
 
 TEST(X87Hardware, UmwandlungenNachAussen) {
-  Operanden op(1003);
-  Abweichungen ab;
-  const std::uint64_t n = Anzahl(100'000);
-  for (std::uint64_t i = 0; i < n; ++i) {
+  Vergleichen(1003, 100'000, [&](Operanden& op, Abweichungen& ab, std::uint64_t) {
     const Erweitert a = op.Naechster();
     const long double x = Hart(a);
     const double d = static_cast<double>(x);
@@ -84,15 +73,11 @@ TEST(X87Hardware, UmwandlungenNachAussen) {
     const int k = op.Bis(3) == 0 ? op.Bis(40001) - 20000 : op.Bis(141) - 70;
     ab.Pruefen(ldexpl(a, k), ldexpl(x, k), "ldexpl " + Hex(a) + " " + std::to_string(k));
     ab.Pruefen(ilogb(a) == std::ilogb(x), "ilogb " + Hex(a));
-  }
-  EXPECT_EQ(ab.Anzahl(), 0u) << ab.Text();
+  });
 }
 
 TEST(X87Hardware, UmwandlungenNachInnen) {
-  Operanden op(1004);
-  Abweichungen ab;
-  const std::uint64_t n = Anzahl(100'000);
-  for (std::uint64_t i = 0; i < n; ++i) {
+  Vergleichen(1004, 100'000, [&](Operanden& op, Abweichungen& ab, std::uint64_t) {
     const std::uint64_t bits = op.Bits() >> (op.Bis(2) == 0 ? op.Bis(64) : 0);
     double d;
     std::memcpy(&d, &bits, sizeof d);
@@ -107,8 +92,7 @@ TEST(X87Hardware, UmwandlungenNachInnen) {
     ab.Pruefen(Erweitert(bits), static_cast<long double>(vu), "aus uint64 " + std::to_string(bits));
     const auto s = static_cast<std::int64_t>(bits);
     ab.Pruefen(Erweitert(s), static_cast<long double>(static_cast<std::int64_t>(vu)), "aus int64 " + std::to_string(s));
-  }
-  EXPECT_EQ(ab.Anzahl(), 0u) << ab.Text();
+  });
 }
 
 }  // namespace

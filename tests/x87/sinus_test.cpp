@@ -7,7 +7,7 @@
 
 #include "x87/dezimal.h"
 #include "x87/hardware.h"
-#include "x87/zufall.h"
+#include "x87/vergleichen.h"
 
 namespace holdeq::test {
 namespace {
@@ -40,31 +40,23 @@ TEST(X87Sinus, BandUndBildproben) {
 }
 
 TEST(X87Sinus, ZufaelligBisTausend) {
-  Operanden op(1006);
-  Abweichungen ab;
-  const std::uint64_t n = Anzahl(100'000);
-  for (std::uint64_t i = 0; i < n; ++i) {
+  Vergleichen(1006, 100'000, [&](Operanden& op, Abweichungen& ab, std::uint64_t) {
     const long double x = std::ldexp(static_cast<long double>(op.Bits() >> 1), -63) * 1000.0L;
     SinusBeiPiMal(ab, x);
-  }
-  EXPECT_EQ(ab.Anzahl(), 0u) << ab.Text();
+  });
 }
 
 // Every exponent, the special values, and arguments near multiples of π/2, where the
 // reduction cancels most.
 TEST(X87Sinus, GanzerBereich) {
-  Operanden op(1007);
-  Abweichungen ab;
-  const std::uint64_t n = Anzahl(100'000);
   const long double pi_halbe = 1.57079632679489661923132169163975144L;
-  for (std::uint64_t i = 0; i < n; ++i) {
+  Vergleichen(1007, 100'000, [&](Operanden& op, Abweichungen& ab, std::uint64_t i) {
     Erweitert a = op.Naechster();
     if (i % 4 == 0) a = Erweitert(Hart(Erweitert(op.Bis(100'000))) * pi_halbe) + Erweitert(op.Bis(5) - 2);
     if (i % 4 == 1) a = Erweitert::AusBits(a.kopf, a.mantisse | x87::ganz_bit);
-    if (a.Unzulaessig()) continue;  // unnormals: glibc reads its table outside its bounds
+    if (a.Unzulaessig()) return;  // unnormals: glibc reads its table outside its bounds
     ab.Pruefen(sinl(a), sinl(Hart(a)), "sinl " + Hex(a));
-  }
-  EXPECT_EQ(ab.Anzahl(), 0u) << ab.Text();
+  });
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "x87/hardware.h"
 #include "x87/text.h"
-#include "x87/zufall.h"
+#include "x87/vergleichen.h"
 
 namespace holdeq::test {
 namespace {
@@ -17,14 +17,12 @@ std::string Printf(const char* format, int stellen, long double v) {
   return t;
 }
 
+// A fiftieth of the count: the smallest values take 11,000 digits.
 TEST(X87Text, WiePrintf) {
-  Operanden op(1010);
-  Abweichungen ab;
-  const std::uint64_t n = Anzahl(100'000) / 50;  // the smallest values take 11,000 digits
-  for (std::uint64_t i = 0; i < n; ++i) {
+  Vergleichen(1010, 100'000, [&](Operanden& op, Abweichungen& ab, std::uint64_t i) {
     Erweitert a = op.Naechster();
     // printf reads unnormals and pseudo-denormals by its own rule, not as the x87 does.
-    if (a.Unzulaessig() || (a.Exponentfeld() == 0 && (a.mantisse & x87::ganz_bit) != 0)) continue;
+    if (a.Unzulaessig() || (a.Exponentfeld() == 0 && (a.mantisse & x87::ganz_bit) != 0)) return;
     if (i % 3 == 0) a = Erweitert(op.Bis(2'000'001) - 1'000'000) / Erweitert(1 << op.Bis(12));  // short fractions: ties
     const long double x = Hart(a);
     const int s = i % 4 == 0 ? 21 : op.Bis(30);
@@ -34,8 +32,7 @@ TEST(X87Text, WiePrintf) {
       const int f = i % 4 == 0 ? 3 : op.Bis(25);
       ab.Pruefen(x87::Festkomma(a, f) == Printf("%.*Lf", f, x), "f " + std::to_string(f) + " " + Hex(a));
     }
-  }
-  EXPECT_EQ(ab.Anzahl(), 0u) << ab.Text();
+  }, 50);
 }
 
 }  // namespace
