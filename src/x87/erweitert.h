@@ -145,3 +145,4 @@ class Erweitert {
 
 #include "x87/grundrechnen.h"
 #include "x87/umwandeln.h"
+#include "x87/grenzen.h"

@@ -24,6 +24,22 @@ static_assert(zehntel * 10 == 1);
 static_assert(1.0e-6_erw < 0.001_erw && -zehntel < 0);
 static_assert(static_cast<std::int64_t>(nearbyintl(2.5_erw)) == 2 && static_cast<double>(0.5_erw) == 0.5);
 
+TEST(X87Verwendung, GrenzenWieLongDouble) {
+  using W = std::numeric_limits<Erweitert>;
+  using L = std::numeric_limits<long double>;
+  const std::pair<Erweitert, long double> werte[] = {
+      {W::min(), L::min()},           {W::max(), L::max()},
+      {W::lowest(), L::lowest()},     {W::epsilon(), L::epsilon()},
+      {W::round_error(), L::round_error()}, {W::infinity(), L::infinity()},
+      {W::quiet_NaN(), L::quiet_NaN()}, {W::signaling_NaN(), L::signaling_NaN()},
+      {W::denorm_min(), L::denorm_min()}};
+  for (const auto& [w, l] : werte) EXPECT_TRUE(GleicheBits(w, Erweitert(l))) << Hex(w);
+  static_assert(W::digits == L::digits && W::digits10 == L::digits10 && W::max_digits10 == L::max_digits10);
+  static_assert(W::min_exponent == L::min_exponent && W::max_exponent == L::max_exponent);
+  static_assert(W::min_exponent10 == L::min_exponent10 && W::max_exponent10 == L::max_exponent10);
+  static_assert(W::has_denorm == L::has_denorm && W::is_iec559 == L::is_iec559);
+}
+
 // The band sum of the criterion's form, written once for both types: f accumulated, π·f,
 // sinl, the order-2 model's roots and quotients, mixed operands, the eighth power.
 template <class T>
