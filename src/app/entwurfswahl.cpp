@@ -6,6 +6,7 @@
 
 #include "app/optimum.h"
 #include "circuit/werttext.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -18,7 +19,7 @@ double D(extended v) { return static_cast<double>(v); }
 Gelesen<Entwurfswahl> EntwurfswahlLesen(std::string_view text) {
   if (text == "window") return {true, Entwurfswahl::fenster, ""};
   if (text == "optimum") return {true, Entwurfswahl::optimum, ""};
-  return {false, Entwurfswahl::fenster, "unbekannter Entwurf"};
+  return {false, Entwurfswahl::fenster, _("unbekannter Entwurf")};
 }
 
 void KoeffizientenSetzen(SchaltungsAufgabe& A, const Koeffizienten& k) { A.K = k.K, A.a = k.a, A.b = k.b; }

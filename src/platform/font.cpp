@@ -9,6 +9,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "text/text.h"
+
 namespace holdeq {
 
 namespace {
@@ -59,16 +61,16 @@ TWindowFont::TWindowFont() : ascii_(128), asciiLoaded_(128, false) {
   if (!FindFace("Liberation Sans", found)) {
     if (!FindFace("DejaVu Sans", found))
       throw std::runtime_error(
-          "Keine Schrift gefunden: Liberation Sans fehlt (Paket fonts-liberation), DejaVu Sans als Ersatz ebenso");
-    std::cerr << "Warnung: Liberation Sans nicht gefunden, verwende DejaVu Sans\n";
+          _("Keine Schrift gefunden: Liberation Sans fehlt (Paket fonts-liberation), DejaVu Sans als Ersatz ebenso"));
+    std::cerr << _("Warnung: Liberation Sans nicht gefunden, verwende DejaVu Sans") << "\n";
   }
   FT_Library lib = nullptr;
-  if (FT_Init_FreeType(&lib)) throw std::runtime_error("FreeType lässt sich nicht starten");
+  if (FT_Init_FreeType(&lib)) throw std::runtime_error(_("FreeType lässt sich nicht starten"));
   FT_Face face = nullptr;
   if (FT_New_Face(lib, found.file.c_str(), found.index, &face) || FT_Set_Pixel_Sizes(face, 0, kEmPixels)) {
     if (face) FT_Done_Face(face);
     FT_Done_FreeType(lib);
-    throw std::runtime_error("Schrift nicht lesbar: " + found.file);
+    throw std::runtime_error(Einsetzen(_("Schrift nicht lesbar: {0}"), {found.file}));
   }
   library_ = lib;
   face_ = face;

@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/forms.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -18,7 +19,9 @@ class THeadlessBackend final : public TBackend {
   void FormGone(TForm&) override {}
   void Run(TForm*) override {}
   std::vector<TColor> WindowImage(TForm&) override { return {}; }
-  void ShowError(const std::string& message) override { std::cerr << "Fehler: " << message << std::endl; }
+  void ShowError(const std::string& message) override {
+    std::cerr << Einsetzen(_("Fehler: {0}"), {message}) << std::endl;
+  }
   std::optional<std::string> SaveDialog(const TSaveDialog& dialog) override {
     if (!Application->HeadlessDialog) return std::nullopt;
     return Application->HeadlessDialog(dialog);

@@ -1,6 +1,7 @@
 // Every kind of refusal of the command line, word for word as recorded from the program before
-// its options became one table (one case noted): one line on stderr, status 2, nothing on stdout,
-// no file made. And the usage that --help prints, byte for byte as recorded.
+// its options became one table (one case noted; the lists of what is allowed name --lang since it
+// came): one line on stderr, status 2, nothing on stdout, no file made. And the usage that --help
+// prints, byte for byte as recorded. The same in English: every refusal without a German word.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,15 +18,15 @@ using Abweisungen = test::ProgrammStart;
 
 // The usage named by a refusal of the first argument.
 const std::string kAufruf =
-    "erlaubt: holdeq  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
-    "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE] [--svg FILE] [--csv FILE] [--json FILE] "
-    "[--fs HZ [--series E12|E24|E48|E96|exakt] [--topology sk|mfb] [--design window|optimum] [--netlist FILE]]  |  "
-    "holdeq --version  |  holdeq --help";
+    "erlaubt: holdeq [--lang de|en]  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | "
+    "click:Button1 | type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE] [--svg FILE] [--csv FILE] "
+    "[--json FILE] [--fs HZ [--series E12|E24|E48|E96|exakt] [--topology sk|mfb] [--design window|optimum] "
+    "[--netlist FILE]] [--lang de|en]  |  holdeq --version  |  holdeq --help";
 // Everything allowed after --headless, as an unknown action or option lists it.
 const std::string kAlles =
     " (erlaubt: select:CONTROL:INDEX, click:B_invertieren, click:Button1, type:CB_fo:TEXT, --report, --trace FILE, "
     "--png FILE, --svg FILE, --csv FILE, --json FILE, --fs HZ, --series E12|E24|E48|E96|exakt, --topology sk|mfb, "
-    "--design window|optimum, --netlist FILE)";
+    "--design window|optimum, --netlist FILE, --lang de|en)";
 const std::string kFs =
     " (erlaubt: --fs HZ, eine Zahl in Hz, auch mit k, M oder G: 48000, 44.1k, 1M; 1 Hz bis 10 GHz)";
 const std::string kSchreibbar = " (erlaubt: eine schreibbare Datei in einem vorhandenen Verzeichnis)";
@@ -49,6 +50,16 @@ const Fall kFaelle[] = {
     {{"--version", "--headless"}, "--version steht allein, nicht mit \"--headless\" (erlaubt: holdeq --version)"},
     // Not as recorded: the second argument went out unquoted, and a newline in it broke the line.
     {{"--help", "a\nb"}, "--help steht allein, nicht mit \"a\\nb\" (erlaubt: holdeq --help)"},
+    // The window's language, alone or after --headless.
+    {{"--lang"}, "--lang ohne Wert (erlaubt: --lang de|en)"},
+    {{"--lang", "fr"}, "--lang \"fr\": unbekannte Sprache (erlaubt: --lang de|en)"},
+    {{"--lang", "EN"}, "--lang \"EN\": unbekannte Sprache (erlaubt: --lang de|en)"},
+    {{"--lang", "en", "--lang", "de"}, "--lang doppelt angegeben (erlaubt: --lang de|en)"},
+    {{"--lang", "en", "--report"}, "unbekanntes Argument \"--report\"; " + kAufruf},
+    {{"--lang", "en", "--headless"}, "unbekanntes Argument \"--headless\"; " + kAufruf},
+    {{"--lang", "en", "--help"}, "unbekanntes Argument \"--help\"; " + kAufruf},
+    {{"--headless", "--lang", "--report"}, "--lang ohne Wert vor \"--report\" (erlaubt: --lang de|en)"},
+    {{"--headless", "--lang", "de_DE"}, "--lang \"de_DE\": unbekannte Sprache (erlaubt: --lang de|en)"},
     // Actions.
     {{"--headless", "zoom:CB_fo:1"}, "unbekannte Aktion oder Option \"zoom:CB_fo:1\"" + kAlles},
     {{"--headless", "--verbose"}, "unbekannte Aktion oder Option \"--verbose\"" + kAlles},
