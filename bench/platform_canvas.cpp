@@ -12,6 +12,9 @@
 namespace holdeq {
 namespace {
 
+// The main window's client area.
+constexpr int kBreite = 1007, kHoehe = 705;
+
 struct TCurve {
   std::vector<int> x, y;
 };
@@ -62,7 +65,7 @@ void DrawTexts(TCanvas& c, const std::vector<std::string>& texts) {
 }
 
 void BM_Redraw(benchmark::State& state) {
-  TCanvas c;
+  TCanvas c(kBreite, kHoehe);
   auto curves = Curves();
   auto texts = Texts();
   DrawTexts(c, texts);  // glyphs are loaded once per process
@@ -76,7 +79,7 @@ void BM_Redraw(benchmark::State& state) {
 BENCHMARK(BM_Redraw)->Unit(benchmark::kMicrosecond);
 
 void BM_Clear(benchmark::State& state) {
-  TCanvas c;
+  TCanvas c(kBreite, kHoehe);
   for (auto _ : state) {
     Clear(c);
     benchmark::DoNotOptimize(c.Pixels().data());
@@ -85,7 +88,7 @@ void BM_Clear(benchmark::State& state) {
 BENCHMARK(BM_Clear)->Unit(benchmark::kMicrosecond);
 
 void BM_Curves(benchmark::State& state) {
-  TCanvas c;
+  TCanvas c(kBreite, kHoehe);
   auto curves = Curves();
   for (auto _ : state) {
     DrawCurves(c, curves);
@@ -95,7 +98,7 @@ void BM_Curves(benchmark::State& state) {
 BENCHMARK(BM_Curves)->Unit(benchmark::kMicrosecond);
 
 void BM_Texts(benchmark::State& state) {
-  TCanvas c;
+  TCanvas c(kBreite, kHoehe);
   auto texts = Texts();
   DrawTexts(c, texts);
   for (auto _ : state) {

@@ -1,8 +1,10 @@
 // The worst-case redraw: order 2, fmax 0.5, after a redraw with fo 0.25 (df 0.00025, 2001 band
 // samples per criterion evaluation). Measured whole, as its design alone, as its drawing alone
 // (every stage but the design, on the designed coefficients), with the literal design, and with
-// the window "Schaltung" open.
+// the window "Schaltung" open (its circuit within the redraw, or off the event loop).
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include "app/entwurfslauf.h"
 #include "app/form1.h"
@@ -10,6 +12,7 @@
 #include "app/schaltung_fenster.h"
 #include "app/entwurfsstand.h"
 #include "platform/forms.h"
+#include "platform/headless_backend.h"
 
 namespace holdeq {
 namespace {
@@ -60,10 +63,31 @@ void SchaltungFolgt(benchmark::State& state) {
   benchmark::DoNotOptimize(FormSchaltung->Ergebnis().db_norm);
 }
 
+// The headless platform runs background work at once: the circuit within each redraw, as the
+// event loop did before it handed the circuit to a worker.
 void GanzMitSchaltung(benchmark::State& state) {
   Zustand& z = Vorbereiten();
   SchaltungOeffnen(StandVon(z));
   for (auto _ : state) Neuzeichnen(z, *Form1);
+  benchmark::DoNotOptimize(z.maxfehler);
+}
+
+// What the event loop does per redraw with the window open: the redraw hands the design over;
+// the circuit, which a worker computes meanwhile, and the window's drawing of it run between the
+// measured redraws.
+void GanzMitSchaltungImHintergrund(benchmark::State& state) {
+  Zustand& z = Vorbereiten();
+  SchaltungOeffnen(StandVon(z));
+  auto& backend = dynamic_cast<THeadlessBackend&>(Application->Backend());
+  backend.Aufschieben(true);
+  for (auto _ : state) {
+    Neuzeichnen(z, *Form1);
+    state.PauseTiming();
+    backend.Abarbeiten();
+    state.ResumeTiming();
+  }
+  backend.Aufschieben(false);
+  if (FormSchaltung->Ergebnis().bauteile.empty() || !Application->Errors().empty()) std::abort();
   benchmark::DoNotOptimize(z.maxfehler);
 }
 
@@ -73,6 +97,9 @@ BENCHMARK(Zeichnen)->Name("neuzeichnen_nur_zeichnen")->Unit(benchmark::kMillisec
 BENCHMARK(GanzWoertlich)->Name("neuzeichnen_ganz_woertlicher_entwurf")->Unit(benchmark::kMillisecond);
 BENCHMARK(SchaltungFolgt)->Name("schaltung_folgt")->Unit(benchmark::kMillisecond);
 BENCHMARK(GanzMitSchaltung)->Name("neuzeichnen_ganz_mit_schaltung")->Unit(benchmark::kMillisecond);
+BENCHMARK(GanzMitSchaltungImHintergrund)
+    ->Name("neuzeichnen_ganz_mit_schaltung_im_hintergrund")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace holdeq

@@ -1,6 +1,8 @@
 #include "app/entwurfswahl.h"
 
+#include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -17,16 +19,41 @@ double D(extended v) { return static_cast<double>(v); }
 }  // namespace
 
 Gelesen<Entwurfswahl> EntwurfswahlLesen(std::string_view text) {
-  if (text == "window") return {true, Entwurfswahl::fenster, ""};
-  if (text == "optimum") return {true, Entwurfswahl::optimum, ""};
-  return {false, Entwurfswahl::fenster, _("unbekannter Entwurf")};
+  if (text == "window") return {true, Entwurfswahl::fenster, Lesefehler::keiner};
+  if (text == "optimum") return {true, Entwurfswahl::optimum, Lesefehler::keiner};
+  if (text == "k1") return {true, Entwurfswahl::k1, Lesefehler::keiner};
+  return {false, Entwurfswahl::fenster, Lesefehler::unbekannt};
 }
 
-void KoeffizientenSetzen(SchaltungsAufgabe& A, const Koeffizienten& k) { A.K = k.K, A.a = k.a, A.b = k.b; }
+void KoeffizientenSetzen(SchaltungsAufgabe& A, const Koeffizienten& k) { A.k.K = k.K, A.k.a = k.a, A.k.b = k.b; }
 
-SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl, const Entwurfsstand& stand) {
+bool OhneVerstaerkerstufe(extended K) { return K > 0.0L && std::fabs(20.0L * std::log10(K)) < 0.01L; }
+
+Schaltungsentwurf EntwurfAufloesen(Entwurfswahl wahl, const Entwurfsstand& stand, const MinimaxErgebnis* optimum) {
+  MinimaxSchranken schranken;
+  if (stand.ordnung == 1) schranken.a_durch_b_max = kVerhaeltnisMax;
+  if (wahl == Entwurfswahl::k1) {
+    if (!OhneVerstaerkerstufe(stand.k.K))
+      throw std::runtime_error(Einsetzen(_("ohne Verstärkerstufe nur, wo K höchstens 0.01 dB von 1 abweicht; hier um {0} dB"),
+                                         {Zahl(20.0L * std::log10(std::fabs(stand.k.K)), 3)}));
+    schranken.K = 1.0L;
+    return {Entwurfsquelle::k1, OptimumMitSchranken(stand.ordnung, stand.fmax, schranken).k};
+  }
+  Schaltungsentwurf e{Entwurfsquelle::fenster, stand.k};
+  if (wahl == Entwurfswahl::optimum)
+    e = {Entwurfsquelle::optimum, optimum ? optimum->k : OptimumSofort(stand.ordnung, stand.fmax).k};
+  // The order-1 stage's gain above the band is |a|/|b|: above the bound, the best design within it.
+  if (stand.ordnung == 1 && std::fabs(e.k.a) > kVerhaeltnisMax * std::fabs(e.k.b))
+    e = {Entwurfsquelle::begrenzt, OptimumMitSchranken(stand.ordnung, stand.fmax, schranken).k};
+  return e;
+}
+
+SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl, const Entwurfsstand& stand,
+                                  Entwurfsquelle* quelle) {
   SchaltungsAufgabe A = AufgabeVon(e, stand);
-  if (wahl == Entwurfswahl::optimum) KoeffizientenSetzen(A, OptimumSofort(stand.ordnung, stand.fmax).k);
+  const Schaltungsentwurf entwurf = EntwurfAufloesen(wahl, stand, nullptr);
+  KoeffizientenSetzen(A, entwurf.k);
+  if (quelle) *quelle = entwurf.quelle;
   return A;
 }
 

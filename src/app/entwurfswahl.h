@@ -14,18 +14,37 @@
 
 namespace holdeq {
 
-enum class Entwurfswahl { fenster, optimum };
+// The main window's design, the minimax optimum, or the minimax optimum with K = 1 (without gain
+// stage or divider).
+enum class Entwurfswahl { fenster, optimum, k1 };
 
-// "window" or "optimum", exactly, as --design takes them.
+// "window", "optimum" or "k1", exactly, as --design takes them.
 Gelesen<Entwurfswahl> EntwurfswahlLesen(std::string_view text);
 
 // `A` with the coefficients K, a, b of `k`.
 void KoeffizientenSetzen(SchaltungsAufgabe& A, const Koeffizienten& k);
 
-// The task of the chosen design for the order and band edge of `stand` with these inputs: its
-// design, or the optimum as OptimumSofort gives it (computed here when not yet kept, raising as
-// it raises).
-SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl, const Entwurfsstand& stand);
+// Whether a design with gain K is offered without gain stage or divider: |20·log10 K| < 0.01 dB.
+bool OhneVerstaerkerstufe(extended K);
+
+// The design a circuit realises and where it comes from.
+struct Schaltungsentwurf {
+  Entwurfsquelle quelle;
+  Koeffizienten k;
+};
+
+// The design of the choice for the order and band edge of `stand`: its design; the minimax optimum
+// `optimum` (nullptr: OptimumSofort's); for k1, where the design's K is within 0.01 dB of 1, the
+// minimax optimum with K = 1. An order-1 design whose |a| exceeds 10·|b| gives way to the minimax
+// optimum under that bound (begrenzt). The optima under bounds are computed here when not yet
+// kept. Raises std::runtime_error (its sentence) for k1 where K is further from 1, and what the
+// optimisation raises.
+Schaltungsentwurf EntwurfAufloesen(Entwurfswahl wahl, const Entwurfsstand& stand, const MinimaxErgebnis* optimum);
+
+// The task of the chosen design (EntwurfAufloesen) for the order and band edge of `stand` with
+// these inputs; `quelle`, when given, receives where the design comes from.
+SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl, const Entwurfsstand& stand,
+                                  Entwurfsquelle* quelle = nullptr);
 
 // {"K", "a", "b", "db", "extrema": [{"f", "error"}, ...]} as the nearest doubles, extrema in
 // rising f with their signed errors.

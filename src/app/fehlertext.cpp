@@ -27,6 +27,8 @@ const char* Minimax(MinimaxAufgabeFehler::Grund grund) {
       return _("Ordnung muss 1 oder 2 sein");
     case MinimaxAufgabeFehler::Grund::bandgrenze:
       return _("fmax muss zwischen 0.05 und 0.5 liegen");
+    case MinimaxAufgabeFehler::Grund::schranken:
+      return _("Schranken des Minimax-Optimums: K größer als 0, |a|/|b| größer als 1, beide endlich");
     case MinimaxAufgabeFehler::Grund::koeffizienten:
       break;
   }

@@ -14,6 +14,10 @@ std::string Titel();
 
 struct Steuerelement;
 
+// Client area of the main window, in pixels: the outer 1023 × 740 less a usual frame.
+inline constexpr int kClientWidth = 1007;
+inline constexpr int kClientHeight = 705;
+
 class TForm1 : public TForm {
  public:
   // The window as designed: controls made from kSteuerelemente with their designed positions,

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/parameter.h"
+#include "app/schaltung_optionen.h"
 #include "platform/datei.h"
 #include "platform/zitat.h"
 #include "text/text.h"
@@ -219,6 +220,8 @@ std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& arg, s
                Erlaubt(Einsetzen(_("{0} nur zusammen mit {1}"), {o.name, Form(noetig)}));
       return std::nullopt;
     }
+  // What the circuit's options ask of each other beyond the one they need.
+  if (!SchaltungsOptionenPruefen(w.schaltung, fehler)) return std::nullopt;
   return w;
 }
 

@@ -9,6 +9,7 @@
 #include "app/export_csv.h"
 #include "app/export_json.h"
 #include "app/form1.h"
+#include "app/meldung.h"
 #include "app/schaltung_fenster.h"
 #include "app/zahltext.h"
 #include "platform/datei.h"
@@ -37,6 +38,15 @@ void EntwurfDesFenstersSchreiben(const Zustand& z, const std::string& pfad) {
   nlohmann::ordered_json entwurf = EntwurfJson(z);
   SchaltungInEntwurf(entwurf);
   WriteWholeFile(pfad, JsonText(entwurf));
+}
+
+// Copies the coefficients and says so for a moment, right-aligned in the free band between the
+// x axis's labels and the order's group, which no design draws into.
+void KoeffizientenKopieren(TForm1& fenster) {
+  Clipboard->SetAsText(Koeffizientenzeile(fenster.zustand));
+  const std::string text = _("Koeffizienten kopiert");
+  fenster.StatusZeigen(text, kClientWidth - 12 - fenster.Canvas->TextWidth(text), 644, fenster.zustand.farbe_text,
+                       kMeldungMs);
 }
 
 }  // namespace
@@ -72,7 +82,7 @@ void KontextmenueEinrichten(TForm1& fenster) {
                    [f](const std::string& pfad) { EntwurfDesFenstersSchreiben(f->zustand, pfad); });
        }},
       {_("Koeffizienten kopieren"), "Ctrl+Shift+C",
-       [f](TObject*) { Clipboard->SetAsText(Koeffizientenzeile(f->zustand)); }},
+       [f](TObject*) { KoeffizientenKopieren(*f); }},
   };
 }
 

@@ -10,8 +10,8 @@ namespace holdeq {
 
 // Sets the menu's items: "Bild speichern …" (Ctrl+S), "Kurven speichern (CSV) …", "Entwurf
 // speichern (JSON) …" (with the circuit of the window "Schaltung" while it shows one),
-// "Koeffizienten kopieren" (Ctrl+Shift+C). Each save asks for a file name
-// in the save dialog; a failed write goes to the error box and the window goes on.
+// "Koeffizienten kopieren" (Ctrl+Shift+C, then a status text for kMeldungMs). Each save asks for
+// a file name in the save dialog; a failed write goes to the error box and the window goes on.
 class TForm1;
 void KontextmenueEinrichten(TForm1& fenster);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "platform/forms.h"
@@ -31,6 +32,13 @@ std::map<std::pair<int, long double>, Eintrag>& Optima() {
 }
 
 MinimaxErgebnis Rechnen(byte ordnung, extended fmax) { return MinimaxOptimum(ordnung, fmax); }
+
+// The optima under bounds: by order, band edge, the K held and the bound on |a|/|b| (0: none).
+using Schrankenschluessel = std::tuple<int, long double, long double, long double>;
+std::map<Schrankenschluessel, MinimaxErgebnis>& OptimaMitSchranken() {
+  static std::map<Schrankenschluessel, MinimaxErgebnis> optima;
+  return optima;
+}
 
 OptimumStand Stand(const Eintrag& e) {
   if (e.ergebnis) return {&*e.ergebnis, false, ""};
@@ -79,6 +87,18 @@ MinimaxErgebnis OptimumSofort(byte ordnung, extended fmax) {
   return *e.ergebnis;
 }
 
-void OptimaVergessen() { Optima().clear(); }
+MinimaxErgebnis OptimumMitSchranken(byte ordnung, extended fmax, const MinimaxSchranken& schranken) {
+  const Schrankenschluessel schluessel{ordnung, fmax, schranken.K.value_or(0.0L),
+                                       schranken.a_durch_b_max.value_or(0.0L)};
+  const auto gefunden = OptimaMitSchranken().find(schluessel);
+  if (gefunden != OptimaMitSchranken().end()) return gefunden->second;
+  MinimaxErgebnis m = MinimaxOptimumUnter(ordnung, fmax, schranken);
+  return OptimaMitSchranken().emplace(schluessel, std::move(m)).first->second;
+}
+
+void OptimaVergessen() {
+  Optima().clear();
+  OptimaMitSchranken().clear();
+}
 
 }  // namespace holdeq

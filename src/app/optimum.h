@@ -30,6 +30,11 @@ OptimumStand OptimumAnfordern(byte ordnung, extended fmax, std::function<void()>
 // this result). Raises what MinimaxOptimum raises, or the kept reason as std::runtime_error.
 MinimaxErgebnis OptimumSofort(byte ordnung, extended fmax);
 
+// The optimum for (ordnung, fmax) under `schranken` (K held, order 1's |a|/|b| bounded),
+// MinimaxOptimumUnter(ordnung, fmax, schranken): the kept one, else computed on this thread (a few
+// milliseconds to about 100 ms) and kept. Raises what MinimaxOptimum raises.
+MinimaxErgebnis OptimumMitSchranken(byte ordnung, extended fmax, const MinimaxSchranken& schranken);
+
 // Forgets every kept optimum (between tests and runs in one process).
 void OptimaVergessen();
 

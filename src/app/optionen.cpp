@@ -11,6 +11,7 @@
 #include "app/hilfe.h"
 #include "app/optionen_ziel.h"
 #include "app/schaltung_optionen.h"
+#include "app/schaltung_texte.h"
 #include "circuit/eingabe.h"
 #include "text/text.h"
 
@@ -22,9 +23,10 @@ using namespace ablage;
 
 // --lang: "de" or "en".
 Gelesen<Sprache> SpracheLesen(std::string_view text) {
-  if (const auto s = SpracheNamens(text)) return {true, *s, ""};
-  return {false, Sprache::deutsch, _("unbekannte Sprache")};
+  if (const auto s = SpracheNamens(text)) return {true, *s, Lesefehler::keiner};
+  return {false, Sprache::deutsch, Lesefehler::unbekannt};
 }
+std::string UnbekannteSprache(Lesefehler) { return _("unbekannte Sprache"); }
 
 const Option kOptionen[] = {
     {.name = "--headless",
@@ -104,14 +106,15 @@ sich nicht berechnen lässt);
 mit
 .B \-\-fs
 dazu circuit, die Schaltung zum Entwurf (Bauteile in Ohm und Farad, f0 und Q oder Null- und
-Polstelle, Fehler, Verstärkungs-Bandbreite-Produkt, Monte-Carlo-Werte).)")},
+Polstelle, Fehler, Verstärkungs-Bandbreite-Produkt, Operationsverstärker, Monte-Carlo-Werte,
+Toleranzen, Hinweise und Warnungen als Codes).)")},
     {.name = "--fs",
      .art = Wertart::wert,
      .wert = "HZ",
      .erlaeuterung = N_("eine Zahl in Hz, auch mit k, M oder G: 48000, 44.1k, 1M; 1 Hz bis 10 GHz"),
-     .ziel = Wert<&AbtastrateLesen, &Wiedergabe::schaltung, &SchaltungsOptionen::fs>(),
+     .ziel = Wert<&AbtastrateLesen, &FsLesefehlerText, &Wiedergabe::schaltung, &SchaltungsOptionen::fs>(),
      .hilfe = N_("Abtastrate f_s der Schaltung zum Entwurf: Zahl in Hz, auch mit k, M\n"
-                 "oder G (48000, 44.1k, 1M), 1 Hz bis 10 GHz"),
+              "oder G (48000, 44.1k, 1M), 1 Hz bis 10 GHz"),
      .handbuch = N_(R"(die Abtastrate f_s für die Schaltung zum Entwurf nach der letzten Aktion: eine Zahl in Hz, auch
 mit den Vorsätzen k, M oder G (48000, 44.1k, 1M), von 1\ Hz bis 10\ GHz.)")},
     {.name = "--series",
@@ -119,31 +122,111 @@ mit den Vorsätzen k, M oder G (48000, 44.1k, 1M), von 1\ Hz bis 10\ GHz.)")},
      .wert = "E12|E24|E48|E96|exakt",
      .kurz = N_("REIHE"),
      .braucht = "--fs",
-     .ziel = Wert<&ReiheOptionLesen, &Wiedergabe::schaltung, &SchaltungsOptionen::reihe>(),
-     .hilfe = N_("Normreihe der Bauteile (Vorgabe E24; exakt: die\n"
-                 "idealen Werte)"),
-     .handbuch = N_(R"(die Normreihe der Bauteile; Vorgabe E24, exakt nimmt die idealen Werte.)")},
+     .ziel = Wert<&ReiheLesen, &UnbekannteReihe, &Wiedergabe::schaltung, &SchaltungsOptionen::reihe>(),
+     .hilfe = N_("Normreihe aller Bauteile (Vorgabe E24; exakt: die\n"
+              "idealen Werte)"),
+     .handbuch = N_(R"(die Normreihe aller Bauteile; Vorgabe E24, exakt nimmt die idealen Werte.)")},
+    {.name = "--series-r",
+     .art = Wertart::wert,
+     .wert = "E12|E24|E48|E96|exakt",
+     .kurz = N_("REIHE"),
+     .braucht = "--fs",
+     .ziel = Wert<&ReiheLesen, &UnbekannteReihe, &Wiedergabe::schaltung, &SchaltungsOptionen::reihe_r>(),
+     .hilfe = N_("Normreihe nur der Widerstände, auch über\n"
+              "--series"),
+     .handbuch = N_(R"(die Normreihe nur der Widerstände, auch über
+.BR \-\-series .)")},
+    {.name = "--series-c",
+     .art = Wertart::wert,
+     .wert = "E12|E24|E48|E96|exakt",
+     .kurz = N_("REIHE"),
+     .braucht = "--fs",
+     .ziel = Wert<&ReiheLesen, &UnbekannteReihe, &Wiedergabe::schaltung, &SchaltungsOptionen::reihe_c>(),
+     .hilfe = N_("Normreihe nur der Kondensatoren, auch über\n"
+              "--series"),
+     .handbuch = N_(R"(die Normreihe nur der Kondensatoren, auch über
+.BR \-\-series .)")},
     {.name = "--topology",
      .art = Wertart::wert,
      .wert = "sk|mfb",
      .braucht = "--fs",
-     .ziel = Wert<&TopologieOptionLesen, &Wiedergabe::schaltung, &SchaltungsOptionen::topologie>(),
+     .ziel = Wert<&TopologieLesen, &UnbekannteTopologie, &Wiedergabe::schaltung, &SchaltungsOptionen::topologie>(),
      .hilfe = N_("Stufe 2. Ordnung: Sallen-Key (Vorgabe) oder Mehrfach-Gegenkopplung,\n"
-                 "invertierend"),
+              "invertierend"),
      .handbuch = N_(R"(die Stufe 2.\ Ordnung: sk, Sallen-Key mit Verstärkung 1 (Vorgabe), oder mfb,
 Mehrfach-Gegenkopplung (invertierend). Bei Ordnung\ 1 ohne Wirkung.)")},
     {.name = "--design",
      .art = Wertart::wert,
-     .wert = "window|optimum",
+     .wert = "window|optimum|k1",
      .braucht = "--fs",
-     .ziel = Wert<&EntwurfswahlLesen, &Wiedergabe::schaltung, &SchaltungsOptionen::entwurf>(),
-     .hilfe = N_("Entwurf der Schaltung: der des Hauptfensters (Vorgabe) oder\n"
-                 "das Minimax-Optimum derselben Ordnung und Bandgrenze"),
-     .handbuch = N_(R"(der Entwurf, aus dem die Schaltung entsteht: window, der des Hauptfensters (Vorgabe), oder
-optimum, das Minimax-Optimum derselben Ordnung und Bandgrenze. Gilt für circuit in
+     .ziel = Wert<&EntwurfswahlLesen, &UnbekannterEntwurf, &Wiedergabe::schaltung, &SchaltungsOptionen::entwurf>(),
+     .hilfe = N_("Entwurf der Schaltung: der des Hauptfensters (Vorgabe), das\n"
+              "Minimax-Optimum derselben Ordnung und Bandgrenze oder, wo K um\n"
+              "höchstens 0.01 dB von 1 abweicht, das Optimum mit K = 1 ohne\n"
+              "Verstärkerstufe"),
+     .handbuch = N_(R"(der Entwurf, aus dem die Schaltung entsteht: window, der des Hauptfensters (Vorgabe),
+optimum, das Minimax-Optimum derselben Ordnung und Bandgrenze, oder k1, das Minimax-Optimum mit
+K\ =\ 1 ohne Verstärkerstufe (nur wo K des Hauptfensters höchstens 0.01\ dB von 1 abweicht,
+sonst Status\ 3). Ein Entwurf 1.\ Ordnung mit |a|/|b| über 10 weicht dem Minimax-Optimum mit
+|a|/|b|\ ≤\ 10. Gilt für circuit in
 .B \-\-json
 und für
 .BR \-\-netlist .)")},
+    {.name = "--gbw",
+     .art = Wertart::wert,
+     .wert = "HZ",
+     .erlaeuterung = N_("eine Zahl in Hz, auch mit k, M oder G: 10M, 2.5G; 1 Hz bis 10 THz"),
+     .braucht = "--fs",
+     .ziel = Wert<&GbwLesen, &GbwLesefehlerText, &Wiedergabe::schaltung, &SchaltungsOptionen::gbw>(),
+     .hilfe = N_("GBW der Operationsverstärker, 1 Hz bis 10 THz, auch mit k, M oder\n"
+              "G; die Bauteile dafür vorverzerrt (Vorgabe: das nötige GBW, nicht\n"
+              "vorverzerrt)"),
+     .handbuch = N_(R"(das Verstärkungs-Bandbreite-Produkt der Operationsverstärker: eine Zahl in Hz, auch mit k, M oder
+G, von 1\ Hz bis 10\ THz; die Bauteile werden dafür vorverzerrt (siehe
+.BR \-\-predistort ).
+Ohne: das GBW, das die Schaltung braucht. Nicht mit
+.BR "\-\-opamp ideal" .)")},
+    {.name = "--opamp",
+     .art = Wertart::wert,
+     .wert = "ideal|single-pole",
+     .braucht = "--fs",
+     .ziel = Wert<&OpampLesen, &UnbekanntesModell, &Wiedergabe::schaltung, &SchaltungsOptionen::opamp_ideal>(),
+     .hilfe = N_("Operationsverstärker der Rechnung und der Netzliste: ideal oder\n"
+              "das Ein-Pol-Modell mit A0 = 1e5 (Vorgabe)"),
+     .handbuch = N_(R"(der Operationsverstärker der Rechnung und der Netzliste: single-pole, das Ein-Pol-Modell
+A(s)\ =\ A0/(1\ +\ s·A0/(2π·GBW)) mit A0\ =\ 1e5 (Vorgabe), oder ideal.)")},
+    {.name = "--predistort",
+     .art = Wertart::wert,
+     .wert = "on|off",
+     .braucht = "--fs",
+     .ziel = Wert<&AnAusLesen, &WederAnNochAus, &Wiedergabe::schaltung, &SchaltungsOptionen::vorverzerren>(),
+     .hilfe = N_("Bauteile für das GBW von --gbw vorverzerrt (Vorgabe on),\n"
+              "mit --gbw"),
+     .handbuch = N_(R"(on (Vorgabe): die Bauteile so, dass die Schaltung mit dem GBW von
+.B \-\-gbw
+den kleinsten Fehler im Nutzband hat; off: die Bauteile des Entwurfs selbst. Nur mit
+.BR \-\-gbw .)")},
+    {.name = "--r0",
+     .art = Wertart::wert,
+     .wert = "auto|OHM",
+     .erlaeuterung = N_("auto oder eine Zahl in Ω, auch mit k oder M: 4.7k; 100 Ω bis 1 MΩ"),
+     .braucht = "--fs",
+     .ziel = Wert<&PegelLesen, &PegelLesefehlerText, &Wiedergabe::schaltung, &SchaltungsOptionen::r_pegel>(),
+     .hilfe = N_("Widerstandsniveau: automatisch nach Kondensatoren ≥ 100 pF\n"
+              "(Vorgabe) oder 100 Ω bis 1 MΩ, auch mit k oder M"),
+     .handbuch = N_(R"(das Widerstandsniveau: auto (Vorgabe), das größte von 1\ kΩ bis 100\ kΩ, bei dem jeder Kondensator
+mindestens 100\ pF hat, sonst das kleinste; oder eine Zahl in Ω, auch mit k oder M, von
+100\ Ω bis 1\ MΩ.)")},
+    {.name = "--target-db",
+     .art = Wertart::wert,
+     .wert = "DB",
+     .erlaeuterung = N_("eine Zahl in dB: 0.05; 0.001 bis 10"),
+     .braucht = "--fs",
+     .ziel = Wert<&ZielLesen, &ZielLesefehlerText, &Wiedergabe::schaltung, &SchaltungsOptionen::ziel_db>(),
+     .hilfe = N_("Ziel für den 95-%-Wert der Toleranzen, 0.001 bis 10 dB (Vorgabe\n"
+              "0.05)"),
+     .handbuch = N_(R"(das Ziel für den 95-%-Wert der Monte-Carlo-Rechnung, für das die nötigen Toleranzen gesucht
+werden: eine Zahl in dB von 0.001 bis 10 (Vorgabe 0.05).)")},
     {.name = "--netlist",
      .art = Wertart::datei,
      .wert = "FILE",
@@ -157,13 +240,17 @@ und für
      .handbuch = N_(R"(schreibt die Schaltung des Entwurfs nach der letzten Aktion mit Normwerten als SPICE-Netzliste
 für ngspice in
 .IR FILE :
-Quelle VIN am Knoten in, Ausgang out, Masse 0, jeder Operationsverstärker als
-spannungsgesteuerte Spannungsquelle mit Verstärkung 1e6.)")},
+Quelle VIN am Knoten in, Ausgang out, Masse 0, jeder Operationsverstärker eine Instanz der
+Teilschaltung opamp1p des Ein-Pol-Modells mit dem GBW aus
+.BR ".param gbw" ,
+mit
+.B "\-\-opamp ideal"
+eine spannungsgesteuerte Spannungsquelle mit Verstärkung 1e6.)")},
     {.name = "--lang",
      .stelle = Stelle::beide,
      .art = Wertart::wert,
      .wert = "de|en",
-     .ziel = Wert<&SpracheLesen, &Wiedergabe::sprache>(),
+     .ziel = Wert<&SpracheLesen, &UnbekannteSprache, &Wiedergabe::sprache>(),
      .hilfe = N_("Sprache des Fensters und des Laufs ohne Fenster: de (Deutsch)\n"
                  "oder en (Englisch); ohne die Option die der Umgebung (LANGUAGE,\n"
                  "LC_ALL, LC_MESSAGES, LANG)"),

@@ -53,15 +53,15 @@ constexpr Ziel Datei() {
           }};
 }
 
-// A value read by `lesen` (returning a Gelesen) and kept in a std::optional.
-template <auto lesen, auto... feld>
+// A value read by `lesen` (returning a Gelesen) and kept in a std::optional; `wortlaut` words the
+// reason of a refusal from its code (the refusal quotes the text itself).
+template <auto lesen, auto wortlaut, auto... feld>
 constexpr Ziel Wert() {
   return {[](const Wiedergabe& w) { return Feld<feld...>(w).has_value(); },
           [](Wiedergabe& w, const std::string& text, std::string& grund) {
             const auto r = lesen(text);
             if (!r.ok) {
-              // The readers quote the text raw; the refusal quotes it so that the line stays one line.
-              grund = GrundOhneZitat(r.grund);
+              grund = wortlaut(r.fehler);
               return false;
             }
             Feld<feld...>(w) = r.wert;

@@ -12,14 +12,14 @@ namespace holdeq {
 
 namespace {
 
-TControl* Steuerelement(const std::string& name) {
+TControl* SteuerelementNamens(const std::string& name) {
   for (TControl* c : Form1->Controls())
     if (c->Name == name) return c;
   throw std::logic_error(Einsetzen(_("kein Steuerelement {0}"), {name}));
 }
 
 void Ausfuehren(const Aktion& a) {
-  TControl* c = Steuerelement(a.steuerelement);
+  TControl* c = SteuerelementNamens(a.steuerelement);
   switch (a.art) {
     case Aktion::Art::Auswahl:
       if (auto* box = dynamic_cast<TComboBox*>(c))

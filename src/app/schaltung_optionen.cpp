@@ -5,48 +5,71 @@
 #include <nlohmann/json.hpp>
 
 #include "app/export_json.h"
-#include "circuit/netzliste.h"
+#include "app/schaltung_texte.h"
 #include "platform/datei.h"
+#include "text/text.h"
 
 namespace holdeq {
 
-Gelesen<Reihe> ReiheOptionLesen(std::string_view text) {
-  Gelesen<Reihe> r = ReiheLesen(text);
-  if (!r.ok) r.grund = "unbekannte Reihe";
-  return r;
-}
+std::string UnbekannteReihe(Lesefehler) { return _("unbekannte Reihe"); }
+std::string UnbekannteTopologie(Lesefehler) { return _("unbekannte Topologie"); }
+std::string UnbekannterEntwurf(Lesefehler) { return _("unbekannter Entwurf"); }
+std::string UnbekanntesModell(Lesefehler) { return _("unbekanntes Modell"); }
+std::string WederAnNochAus(Lesefehler) { return _("weder on noch off"); }
 
-Gelesen<Topologie> TopologieOptionLesen(std::string_view text) {
-  Gelesen<Topologie> r = TopologieLesen(text);
-  if (!r.ok) r.grund = "unbekannte Topologie";
-  return r;
+Gelesen<bool> AnAusLesen(std::string_view text) {
+  if (text == "on") return {true, true, Lesefehler::keiner};
+  if (text == "off") return {true, false, Lesefehler::keiner};
+  return {false, false, Lesefehler::unbekannt};
 }
 
 SchaltungsEingaben SchaltungsOptionen::Eingaben() const {
   SchaltungsEingaben e;
   if (fs) e.fs = *fs;
-  if (reihe) e.reihe = *reihe;
+  if (reihe) e.reihe_r = e.reihe_c = *reihe;
+  if (reihe_r) e.reihe_r = *reihe_r;
+  if (reihe_c) e.reihe_c = *reihe_c;
   if (topologie) e.topologie = *topologie;
+  if (r_pegel) e.r_pegel = *r_pegel;
+  if (opamp_ideal) e.opamp_ideal = *opamp_ideal;
+  e.gbw_hz = gbw;
+  if (vorverzerren) e.vorverzerren = *vorverzerren;
+  if (ziel_db) e.ziel_db = *ziel_db;
   return e;
 }
 
-SchaltungsAufgabe AufgabeDerOptionen(const SchaltungsOptionen& o, const Zustand& z) {
-  return AufgabeGewaehlt(o.Eingaben(), o.entwurf.value_or(Entwurfswahl::fenster), StandVon(z));
+bool SchaltungsOptionenPruefen(const SchaltungsOptionen& o, std::string& fehler) {
+  // An ideal op-amp has no GBW, and only a GBW given can be predistorted for.
+  if (o.gbw && o.opamp_ideal.value_or(false)) {
+    fehler = _("--gbw mit --opamp ideal (erlaubt: --gbw HZ nur mit dem Ein-Pol-Modell, --opamp single-pole)");
+    return false;
+  }
+  if (o.vorverzerren && !o.gbw) {
+    fehler = _("--predistort ohne --gbw (erlaubt: --predistort on|off nur zusammen mit --gbw HZ)");
+    return false;
+  }
+  return true;
+}
+
+SchaltungsAufgabe AufgabeDerOptionen(const SchaltungsOptionen& o, const Zustand& z, Entwurfsquelle* quelle) {
+  return AufgabeGewaehlt(o.Eingaben(), o.entwurf.value_or(Entwurfswahl::fenster), StandVon(z), quelle);
 }
 
 void NetzlisteSchreiben(const SchaltungsOptionen& o, const Zustand& z, const std::string& pfad) {
   const SchaltungsAufgabe A = AufgabeDerOptionen(o, z);
-  const Schaltung s = SchaltungEntwerfen(A);
+  const Schaltung s = SchaltungBerechnen(A);
   if (!s.realisiert)
-    throw std::runtime_error("keine Schaltung für diesen Entwurf: " + (s.hinweise.empty() ? "" : s.hinweise.front()));
-  WriteWholeFile(pfad, Netzliste(A, s, HeutigesDatum()));
+    throw std::runtime_error(Einsetzen(_("keine Schaltung für diesen Entwurf: {0}"),
+                                       {s.hinweise.empty() ? "" : HinweisText(s.hinweise.front())}));
+  WriteWholeFile(pfad, NetzlisteText(A, s, HeutigesDatum()));
 }
 
 nlohmann::ordered_json EntwurfMitSchaltung(const SchaltungsOptionen& o, const Zustand& z) {
   nlohmann::ordered_json j = EntwurfJson(z);
   if (o.fs) {
-    const SchaltungsAufgabe A = AufgabeDerOptionen(o, z);
-    j["circuit"] = SchaltungJson(A, SchaltungEntwerfen(A));
+    Entwurfsquelle quelle = Entwurfsquelle::fenster;
+    const SchaltungsAufgabe A = AufgabeDerOptionen(o, z, &quelle);
+    j["circuit"] = SchaltungJson(A, SchaltungBerechnen(A), quelle);
   }
   return j;
 }

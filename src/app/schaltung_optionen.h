@@ -1,6 +1,7 @@
-// The circuit's options of the headless replay (--fs, --series, --topology, --design, --netlist;
-// rows of the table in optionen.cpp): what they keep, the readers of two of them, and what they
-// give after the last action.
+// The circuit's options of the headless replay (--fs, --series, --series-r, --series-c,
+// --topology, --design, --gbw, --opamp, --predistort, --r0, --target-db, --netlist; rows of the
+// table in optionen.cpp): what they keep, how their refusals are worded, the checks among them,
+// and what they give after the last action.
 #pragma once
 #include <optional>
 #include <string>
@@ -15,22 +16,40 @@ namespace holdeq {
 
 struct SchaltungsOptionen {
   std::optional<extended> fs;  // hertz
-  std::optional<Reihe> reihe;
+  std::optional<Reihe> reihe, reihe_r, reihe_c;
   std::optional<Topologie> topologie;
   std::optional<Entwurfswahl> entwurf;
+  std::optional<extended> gbw;                     // hertz
+  std::optional<bool> opamp_ideal;                 // --opamp ideal
+  std::optional<bool> vorverzerren;                // --predistort on
+  std::optional<std::optional<extended>> r_pegel;  // ohm, or none for auto
+  std::optional<extended> ziel_db;
 
-  // The circuit's inputs: the values given, the defaults (E24, sk, 1 % and 5 %, 10 kΩ) for the rest.
+  // The circuit's inputs: the values given, the defaults (E24, sk, 1 % and 5 %, R0 automatic, the
+  // single-pole op-amp with the GBW needed, target 0.05 dB) for the rest. --series sets both
+  // series, --series-r and --series-c each its own over it.
   SchaltungsEingaben Eingaben() const;
 };
 
-// The values of --series and --topology as ReiheLesen and TopologieLesen read them, with the
-// reason of a refusal as the command line gives it ("unbekannte Reihe").
-Gelesen<Reihe> ReiheOptionLesen(std::string_view text);
-Gelesen<Topologie> TopologieOptionLesen(std::string_view text);
+// The reasons of a refused --series, --series-r, --series-c ("unbekannte Reihe"), --topology,
+// --design, --opamp and --predistort value, as the command line words them.
+std::string UnbekannteReihe(Lesefehler);
+std::string UnbekannteTopologie(Lesefehler);
+std::string UnbekannterEntwurf(Lesefehler);
+std::string UnbekanntesModell(Lesefehler);
+std::string WederAnNochAus(Lesefehler);
+
+// "on" (true) or "off" (false), exactly, as --predistort takes them.
+Gelesen<bool> AnAusLesen(std::string_view text);
+
+// After all arguments, beside what each option needs: --gbw does not go with --opamp ideal, and
+// --predistort needs --gbw. False with `fehler` set to one line.
+bool SchaltungsOptionenPruefen(const SchaltungsOptionen& o, std::string& fehler);
 
 // The task of the design chosen by --design (the window's design of `z` by default) with the
-// options' inputs; raises as AufgabeGewaehlt does.
-SchaltungsAufgabe AufgabeDerOptionen(const SchaltungsOptionen& o, const Zustand& z);
+// options' inputs; `quelle`, when given, receives where its design comes from. Raises as
+// AufgabeGewaehlt does.
+SchaltungsAufgabe AufgabeDerOptionen(const SchaltungsOptionen& o, const Zustand& z, Entwurfsquelle* quelle = nullptr);
 
 // Writes the netlist of the chosen design to `pfad`, whole or not at all. Raises (one German
 // line) when the design has no circuit or the file cannot be written.

@@ -1,54 +1,89 @@
 // The window "Schaltung" and its choice of design: the circuit of the main window's design or of
-// the minimax optimum, which is requested off the event loop and compared with the former.
+// the minimax optimum, which is requested off the event loop and compared with the former; the
+// circuit itself is computed off the event loop too, for the latest design only.
 #include <exception>
+#include <utility>
 
 #include "app/optimum.h"
 #include "app/schaltung_fenster.h"
+#include "app/fehlertext.h"
+#include "app/schaltung_texte.h"
 #include "circuit/werttext.h"
+#include "text/text.h"
 
 namespace holdeq {
 
-void TFormSchaltung::OptimumAbfragen() {
+std::string TFormSchaltung::OptimumAbfragen() {
   optimum_.reset();
-  vergleich_.clear();
-  if (!stand_.fehler.empty()) return;  // the main window's design is not to be trusted
+  if (!stand_.fehler.empty()) return "";  // the main window's design is not to be trusted
   fragt_ = true;
   const OptimumStand stand = OptimumAnfordern(stand_.ordnung, stand_.fmax, [] { OptimumFertig(); });
   fragt_ = false;
-  if (stand.laeuft) {
-    vergleich_ = "Minimax-Optimum wird berechnet …";
-  } else if (!stand.ergebnis) {
-    vergleich_ = "kein Minimax-Optimum: " + stand.fehler;
-  } else {
-    optimum_ = *stand.ergebnis;
-    try {
-      vergleich_ = Vergleichszeile(*optimum_, stand_);
-    } catch (const std::exception& e) {
-      vergleich_ = "Minimax-Optimum " + Zahl(optimum_->db, 3) + " dB; Hauptfenster: " + e.what();
-    }
-  }
+  if (stand.laeuft) return _("Minimax-Optimum wird berechnet …");
+  if (!stand.ergebnis) return Einsetzen(_("kein Minimax-Optimum: {0}"), {stand.fehler});
+  optimum_ = *stand.ergebnis;
+  return "";  // the comparison takes a pass over the band: computed with the circuit (Rechnen)
 }
 
 void TFormSchaltung::Neu() {
   if (!Visible()) return;
-  aufgabe_ = AufgabeVon(eingaben_, stand_);
-  fehler_ = stand_.fehler;
-  schaltung_ = Schaltung{};
-  OptimumAbfragen();
-  if (fehler_.empty() && wahl_ == Entwurfswahl::optimum) {
-    if (optimum_)
-      KoeffizientenSetzen(aufgabe_, optimum_->k);
-    else
-      fehler_ = vergleich_;  // still being computed, or why there is none
-  }
-  if (fehler_.empty()) {
+  // The task on the event loop (the optimum's cache lives here), its circuit off it.
+  Ansicht a;
+  a.aufgabe = AufgabeVon(eingaben_, stand_);
+  a.fehler = stand_.fehler;
+  a.vergleich = OptimumAbfragen();
+  if (optimum_) a.vergleich_mit = std::pair(*optimum_, stand_);
+  if (a.fehler.empty() && wahl_ == Entwurfswahl::optimum && !optimum_)
+    a.fehler = a.vergleich;  // still being computed, or why there is none
+  if (a.fehler.empty()) {
     try {
-      schaltung_ = SchaltungEntwerfen(aufgabe_);
+      const Schaltungsentwurf e = EntwurfAufloesen(wahl_, stand_, optimum_ ? &*optimum_ : nullptr);
+      KoeffizientenSetzen(a.aufgabe, e.k);
+      a.quelle = e.quelle;
     } catch (const std::exception& e) {
-      fehler_ = e.what();
+      a.fehler = Fehlertext(e);
     }
   }
+  rechnung_.Anfordern(std::move(a));
+}
+
+TFormSchaltung::Ansicht TFormSchaltung::Rechnen(const Ansicht& auftrag) {
+  Ansicht a = auftrag;
+  if (a.vergleich_mit) {
+    const auto& [optimum, stand] = *a.vergleich_mit;
+    try {
+      a.vergleich = Vergleichszeile(optimum, stand);
+    } catch (const std::exception& e) {
+      a.vergleich = "Minimax-Optimum " + Zahl(optimum.db, 3) + " dB; Hauptfenster: " + e.what();
+    }
+  }
+  if (!a.fehler.empty()) return a;
+  try {
+    a.schaltung = SchaltungBerechnen(a.aufgabe);
+  } catch (...) {
+    a.ausnahme = std::current_exception();
+  }
+  return a;
+}
+
+void TFormSchaltung::Zeigen(Ansicht&& a) {
+  if (a.ausnahme) {
+    try {
+      std::rethrow_exception(a.ausnahme);
+    } catch (const std::exception& e) {
+      a.fehler = Fehlertext(e);
+    } catch (...) {
+      a.fehler = _("Unbekannter Fehler");
+    }
+  }
+  aufgabe_ = std::move(a.aufgabe);
+  schaltung_ = std::move(a.schaltung);
+  fehler_ = std::move(a.fehler);
+  vergleich_ = std::move(a.vergleich);
+  quelle_ = a.quelle;
   Zeichnen();
 }
+
+void TFormSchaltung::Nachholen() { rechnung_.Sofort(); }
 
 }  // namespace holdeq

@@ -1,10 +1,15 @@
 #include "app/zahltext.h"
 
 #include <charconv>
+#include <limits>
 
 namespace holdeq {
 
 namespace {
+
+// 22 significant digits tell every x87 value apart; a wider long double would need more, and the
+// report's text would then no longer be exact.
+static_assert(std::numeric_limits<extended>::max_digits10 <= 22, "%.21Le is exact only up to a 64-bit significand");
 
 template <class T>
 std::string Text(T v, std::chars_format format, int stellen) {

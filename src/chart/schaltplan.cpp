@@ -127,9 +127,9 @@ void Mehrfachgegenkopplung(Schaltzeichner& p) {
 }
 
 // Without a circuit: the notes, wrapped to the width.
-void Hinweise(Schaltzeichner& p, TCanvas& c, const Schaltung& s, int x, int y, int breite) {
+void Hinweise(Schaltzeichner& p, TCanvas& c, const std::vector<std::string>& hinweise, int x, int y, int breite) {
   int zeile = y + 8;
-  for (const std::string& h : s.hinweise) {
+  for (const std::string& h : hinweise) {
     std::istringstream woerter(h);
     std::string text, wort;
     while (woerter >> wort) {
@@ -147,7 +147,8 @@ void Hinweise(Schaltzeichner& p, TCanvas& c, const Schaltung& s, int x, int y, i
 
 }  // namespace
 
-void Schaltplan(TCanvas& c, const Schaltung& s, int x, int y, int breite, int hoehe, TColor linie, TColor hintergrund) {
+void Schaltplan(TCanvas& c, const Schaltung& s, const std::vector<std::string>& hinweise, int x, int y, int breite,
+                int hoehe, TColor linie, TColor hintergrund) {
   c.Pen.Style = TPenStyle::psSolid;
   c.Pen.Width = 1;
   c.Pen.Color = hintergrund;
@@ -156,7 +157,7 @@ void Schaltplan(TCanvas& c, const Schaltung& s, int x, int y, int breite, int ho
   c.Rectangle(x, y, x + breite, y + hoehe);
   if (!s.realisiert) {
     Schaltzeichner p(c, s, x, y, 1, linie, hintergrund);
-    Hinweise(p, c, s, x, y, breite);
+    Hinweise(p, c, hinweise, x, y, breite);
   } else {
     // Grid extents of each drawing, labels included: left, top, right, bottom.
     double g[4] = {-2.5, 3.0, 28.5, 22.0};

@@ -11,15 +11,14 @@ namespace {
 
 bool Ziffer(char z) { return z >= '0' && z <= '9'; }
 
-Gelesen<extended> Fehler(std::string grund) { return {false, 0.0L, std::move(grund)}; }
+Gelesen<extended> Fehler(Lesefehler f) { return {false, 0.0L, f}; }
 
 }  // namespace
 
-Gelesen<extended> AbtastrateLesen(std::string_view text) {
+Gelesen<extended> ZahlLesen(std::string_view text, extended min, extended max, bool vorsaetze) {
   const auto anfang = text.find_first_not_of(" \t");
-  if (anfang == std::string_view::npos) return Fehler("f_s fehlt");
+  if (anfang == std::string_view::npos) return Fehler(Lesefehler::fehlt);
   text = text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
-  const std::string zitat = "»" + std::string(text) + "«";
 
   // [+-] digits [. digits] [e [+-] digits], at least one mantissa digit.
   std::size_t i = 0;
@@ -30,7 +29,7 @@ Gelesen<extended> AbtastrateLesen(std::string_view text) {
     ++i;
     while (i < text.size() && Ziffer(text[i])) ++i, ++ziffern;
   }
-  if (ziffern == 0) return Fehler("f_s ist keine Zahl: " + zitat);
+  if (ziffern == 0) return Fehler(Lesefehler::keine_zahl);
   const std::size_t mantisse_ende = i;
   long exponent = 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -44,7 +43,7 @@ Gelesen<extended> AbtastrateLesen(std::string_view text) {
       i = j;
     }
   }
-  if (i < text.size()) {
+  if (vorsaetze && i < text.size()) {
     const char z = text[i];
     if (z == 'k')
       exponent += 3;
@@ -55,8 +54,7 @@ Gelesen<extended> AbtastrateLesen(std::string_view text) {
     if (z == 'k' || z == 'M' || z == 'G') ++i;
   }
   if (i < text.size()) {
-    if (text[i] == ',') return Fehler("f_s: Dezimalpunkt \".\" statt Komma verwenden: " + zitat);
-    return Fehler("f_s: unerwartetes Zeichen nach der Zahl: " + zitat);
+    return Fehler(text[i] == ',' ? Lesefehler::komma : Lesefehler::zeichen);
   }
 
   // The suffix joins the decimal exponent, so "44.1k" is read as 44100 exactly.
@@ -68,23 +66,41 @@ Gelesen<extended> AbtastrateLesen(std::string_view text) {
   if (fehler == std::errc::result_out_of_range)
     wert = exponent > 0 ? std::numeric_limits<extended>::infinity() : std::numeric_limits<extended>::denorm_min();
   else if (fehler != std::errc() || ende != zahl.c_str() + zahl.size())
-    return Fehler("f_s ist keine Zahl: " + zitat);
+    return Fehler(Lesefehler::keine_zahl);
   if (text[0] == '-') wert = -std::fabs(wert);
-  if (!(wert > 0.0L)) return Fehler("f_s muss größer als 0 sein: " + zitat);
-  if (wert < kFsMin || wert > kFsMax) return Fehler("f_s muss zwischen 1 Hz und 10 GHz liegen: " + zitat);
-  return {true, wert, ""};
+  if (!(wert > 0.0L)) return Fehler(Lesefehler::nicht_positiv);
+  if (wert < min || wert > max) return Fehler(Lesefehler::bereich);
+  return {true, wert, Lesefehler::keiner};
+}
+
+Gelesen<extended> AbtastrateLesen(std::string_view text) { return ZahlLesen(text, kFsMin, kFsMax); }
+
+Gelesen<extended> GbwLesen(std::string_view text) { return ZahlLesen(text, kGbwMin, kGbwMax); }
+
+Gelesen<std::optional<extended>> PegelLesen(std::string_view text) {
+  if (text == "auto") return {true, std::nullopt, Lesefehler::keiner};
+  const Gelesen<extended> r = ZahlLesen(text, kPegelMin, kPegelMax);
+  return {r.ok, r.ok ? std::optional<extended>(r.wert) : std::nullopt, r.fehler};
+}
+
+Gelesen<extended> ZielLesen(std::string_view text) { return ZahlLesen(text, kZielMin, kZielMax, false); }
+
+Gelesen<bool> OpampLesen(std::string_view text) {
+  if (text == "ideal") return {true, true, Lesefehler::keiner};
+  if (text == "single-pole") return {true, false, Lesefehler::keiner};
+  return {false, false, Lesefehler::unbekannt};
 }
 
 Gelesen<Reihe> ReiheLesen(std::string_view text) {
   for (Reihe r : {Reihe::E12, Reihe::E24, Reihe::E48, Reihe::E96, Reihe::exakt})
-    if (text == ReiheName(r)) return {true, r, ""};
-  return {false, Reihe::E24, "Reihe »" + std::string(text) + "« unbekannt: E12, E24, E48, E96 oder exakt"};
+    if (text == ReiheName(r)) return {true, r, Lesefehler::keiner};
+  return {false, Reihe::E24, Lesefehler::unbekannt};
 }
 
 Gelesen<Topologie> TopologieLesen(std::string_view text) {
   for (Topologie t : {Topologie::sk, Topologie::mfb})
-    if (text == TopologieName(t)) return {true, t, ""};
-  return {false, Topologie::sk, "Topologie »" + std::string(text) + "« unbekannt: sk oder mfb"};
+    if (text == TopologieName(t)) return {true, t, Lesefehler::keiner};
+  return {false, Topologie::sk, Lesefehler::unbekannt};
 }
 
 std::string ReiheName(Reihe r) {

@@ -1,12 +1,16 @@
 #include "circuit/netzliste.h"
 
-#include <stdexcept>
+#include <cmath>
 
 #include "circuit/werttext.h"
 
 namespace holdeq {
 
 namespace {
+
+constexpr const char* kTeilschaltung = "opamp1p";
+
+bool Einpolig(const Schaltung& s) { return !s.opamp_ideal && std::isfinite(s.gbw_modell_hz); }
 
 class Deck {
  public:
@@ -15,12 +19,15 @@ class Deck {
   // "<name> <node1> <node2> <value>" for the part called name.
   void Teil(const char* name, const std::string& k1, const std::string& k2) {
     const Bauteil* b = BauteilNamens(s_, name);
-    if (b == nullptr) throw std::logic_error(std::string("Netzliste: Bauteil fehlt: ") + name);
+    if (b == nullptr) throw SchaltungsFehler(Aufgabenfehler::bauteil_fehlt, name);
     Zeile(b->name + " " + k1 + " " + k2 + " " + SpiceZahl(b->wert));
   }
-  // Op-amp: out = 1e6 · (plus − minus).
+  // Op-amp: an instance of the single-pole subcircuit, or ideal: out = 1e6 · (plus − minus).
   void OpAmp(const char* name, const std::string& aus, const std::string& plus, const std::string& minus) {
-    Zeile(std::string("E") + name + " " + aus + " 0 " + plus + " " + minus + " 1e6");
+    if (Einpolig(s_))
+      Zeile(std::string("X") + name + " " + plus + " " + minus + " " + aus + " " + kTeilschaltung);
+    else
+      Zeile(std::string("E") + name + " " + aus + " 0 " + plus + " " + minus + " 1e6");
   }
   const std::string& Text() const { return text_; }
 
@@ -29,26 +36,22 @@ class Deck {
   std::string text_;
 };
 
-std::string Titel(Topologie t) {
-  static constexpr const char* titel[] = {
-      // in the order of Topologie
-      "Entzerrer 1. Ordnung, Vorhalt-Stufe (nicht invertierend)",
-      "Entzerrer 2. Ordnung, Sallen-Key-Tiefpass (Verstärkung 1, nicht invertierend)",
-      "Entzerrer 2. Ordnung, Mehrfach-Gegenkopplung (invertierend)"};
-  return titel[static_cast<int>(t)];
-}
-
 }  // namespace
 
-std::string Netzliste(const SchaltungsAufgabe& A, const Schaltung& s, const std::string& datum) {
-  if (!s.realisiert) throw std::invalid_argument("Netzliste: keine Schaltung");
+std::string Netzliste(const Schaltung& s, const std::vector<std::string>& kommentar) {
+  if (!s.realisiert) throw SchaltungsFehler(Aufgabenfehler::keine_schaltung);
   Deck d(s);
-  d.Zeile("* holdeq: " + Titel(s.topologie));
-  d.Zeile("* Entwurf: Ordnung " + std::to_string(A.ordnung) + ", K = " + Zahl(A.K) + ", a = " + Zahl(A.a) +
-          ", b = " + Zahl(A.b) + ", f_max/f_s = " + Zahl(A.fmax) + ", f_s = " + Zahl(A.fs) + " Hz, Reihe " +
-          ReiheName(A.reihe) + ", Datum " + datum);
-  for (const std::string& h : s.hinweise) d.Zeile("* " + h);
-  d.Zeile("* Operationsverstärker: spannungsgesteuerte Spannungsquelle mit Verstärkung 1e6");
+  for (const std::string& k : kommentar) d.Zeile("* " + k);
+  if (Einpolig(s)) {
+    // A0 = 1e5 from the transconductance 1 S into 100 kΩ, the pole at gbw/A0 from C1.
+    d.Zeile(".param gbw = " + SpiceZahl(s.gbw_modell_hz));
+    d.Zeile(std::string(".subckt ") + kTeilschaltung + " p m o");
+    d.Zeile("G1 0 x p m 1");
+    d.Zeile("R1 x 0 100k");
+    d.Zeile("C1 x 0 {1/(6.28318530717959*gbw)}");
+    d.Zeile("E1 o 0 x 0 1");
+    d.Zeile(std::string(".ends ") + kTeilschaltung);
+  }
   d.Zeile("VIN in 0 AC 1");
   // With U2 the filter's op-amp drives node u1, U2 drives out.
   const std::string stufe = s.verstaerker ? "u1" : "out";
@@ -57,10 +60,8 @@ std::string Netzliste(const SchaltungsAufgabe& A, const Schaltung& s, const std:
       std::string plus = "in";
       if (s.teiler) d.Teil("Ra", "in", "p1"), d.Teil("Rb", "p1", "0"), plus = "p1";
       d.Teil("R2", stufe, "m1");
-      if (BauteilNamens(s, "R1"))
-        d.Teil("R1", "m1", "k1"), d.Teil("C1", "k1", "0");
-      else
-        d.Teil("C1", "m1", "0");
+      d.Teil("R1", "m1", "k1");
+      d.Teil("C1", "k1", "0");
       d.OpAmp("U1", stufe, plus, "m1");
       break;
     }

@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <span>
-#include <stdexcept>
+
+#include "circuit/meldungen.h"
 
 namespace holdeq {
 
@@ -43,7 +44,7 @@ extended Skaliert(int n, int k) {
 }
 
 void Pruefen(extended v) {
-  if (!(v > 0.0L) || !std::isfinite(v)) throw std::invalid_argument("Bauteilwert muss positiv und endlich sein");
+  if (!(v > 0.0L) || !std::isfinite(v)) throw SchaltungsFehler(Aufgabenfehler::bauteilwert);
 }
 
 }  // namespace
@@ -65,6 +66,17 @@ std::pair<extended, extended> Nachbarwerte(Reihe r, extended v) {
     }
   }
   return {unten, oben};
+}
+
+std::vector<extended> Nachbarn(Reihe r, extended v, int je_seite) {
+  const auto [unten, oben] = Nachbarwerte(r, v);
+  if (r == Reihe::exakt) return {v};
+  // Neighbouring standard values lie at least 2 % apart: a nudge of 1e-6 steps past one.
+  std::vector<extended> w{unten};
+  for (int i = 1; i < je_seite; ++i) w.insert(w.begin(), Nachbarwerte(r, w.front() * (1.0L - 1e-6L)).first);
+  if (oben != unten) w.push_back(oben);
+  for (int i = 1; i < je_seite; ++i) w.push_back(Nachbarwerte(r, w.back() * (1.0L + 1e-6L)).second);
+  return w;
 }
 
 extended Normwert(Reihe r, extended v) {

@@ -1,157 +1,130 @@
 #include "circuit/schaltung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <stdexcept>
 
 #include "circuit/analyse.h"
-#include "circuit/montecarlo.h"
+#include "circuit/aufbau.h"
 #include "circuit/normwahl.h"
 #include "circuit/synthese.h"
-#include "circuit/werttext.h"
+#include "circuit/vorverzerrung.h"
 
 namespace holdeq {
 
 namespace {
 
-void Pruefen(const SchaltungsAufgabe& A) {
-  auto nein = [](const char* grund) { throw std::invalid_argument(grund); };
-  if (A.ordnung != 1 && A.ordnung != 2) nein("Schaltung: Ordnung muss 1 oder 2 sein");
-  if (!std::isfinite(A.K) || !std::isfinite(A.a) || !std::isfinite(A.b))
-    nein("Schaltung: K, a und b müssen endlich sein");
-  // A little slack: the band edges of the window are computed as 0.5 − i·0.05.
-  if (!(A.fmax >= 0.1L - 1e-9L && A.fmax <= 0.5L + 1e-9L))
-    nein("Schaltung: f_max/f_s muss zwischen 0.1 und 0.5 liegen");
-  if (!(A.fs >= kFsMin && A.fs <= kFsMax)) nein("Schaltung: f_s muss zwischen 1 Hz und 10 GHz liegen");
-  if (A.ordnung == 2 && A.topologie == Topologie::lead) nein("Schaltung: Ordnung 2 braucht sk oder mfb");
-  if (!(A.r_pegel >= 100.0L && A.r_pegel <= 1e6L))
-    nein("Schaltung: Widerstandsniveau muss zwischen 100 Ω und 1 MΩ liegen");
-  if (!(A.tol_r >= 0.0L && A.tol_r <= 0.5L) || !(A.tol_c >= 0.0L && A.tol_c <= 0.5L))
-    nein("Schaltung: Toleranzen müssen zwischen 0 und 50 % liegen");
-  if (A.laeufe < 1 || A.laeufe > 100000) nein("Schaltung: Monte-Carlo-Läufe müssen zwischen 1 und 100000 liegen");
+void Kenngroessen(int ordnung, extended fs, const Koeffizienten& k, extended& f_1, extended& f_2) {
+  if (ordnung == 1) {
+    f_1 = fs / k.a;                                                           // zero
+    f_2 = k.b > 0.0L ? fs / k.b : std::numeric_limits<extended>::infinity();  // pole
+  } else {
+    f_1 = fs / std::sqrt(k.b);   // f0
+    f_2 = std::sqrt(k.b) / k.a;  // Q
+  }
 }
 
-// The stable, minimum-phase coefficients with the design's magnitude, or false with the reason.
-bool ZielBilden(const SchaltungsAufgabe& A, Kennwerte& z, std::vector<std::string>& hinweise) {
-  if (!(A.K > 0.0L)) {
-    hinweise.push_back("K ≤ 0: keine Schaltung angeboten");
-    return false;
+// The parts of one choice: the coefficients they realise, ideal and standard values.
+struct Stand {
+  Koeffizienten z;
+  Teile ideal, norm;
+};
+
+// Parts to look at before building: the smallest capacitor and resistor, the GBW, the phase margins.
+void Warnen(const Aufbau& au, const Teile& norm, Schaltung& s) {
+  int kleinster_c = -1, kleinster_r = -1;
+  for (int r = 0; r < kRollen; ++r) {
+    if (!Vorhanden(au, r)) continue;
+    int& k = IstKondensator(r) ? kleinster_c : kleinster_r;
+    if (k < 0 || norm[r] < norm[k]) k = r;
   }
-  z.K = A.K;
-  if (A.ordnung == 1) {
-    z.a = std::fabs(A.a), z.b = std::fabs(A.b);
-    if (!(z.a > z.b)) {
-      hinweise.push_back(
-          "|a| ≤ |b|: der Entzerrer hebt nicht an, die Vorhalt-Stufe (Verstärkung ≥ 1) kann ihn nicht "
-          "nachbilden; keine Schaltung angeboten");
-      return false;
+  if (norm[kleinster_c] < kKondensatorMin)
+    s.warnungen.push_back({Warnungsart::kondensator_unter_100pF, norm[kleinster_c], RollenName(kleinster_c)});
+  if (norm[kleinster_r] < 100.0L)
+    s.warnungen.push_back({Warnungsart::widerstand_unter_100ohm, norm[kleinster_r], RollenName(kleinster_r)});
+  if (s.gbw_hz > 1e9L) s.warnungen.push_back({Warnungsart::gbw_ueber_1GHz, s.gbw_hz, ""});
+  for (std::size_t i = 0; i < s.phasenrand_grad.size(); ++i)
+    if (s.phasenrand_grad[i] < 45.0L) {
+      s.warnungen.push_back({Warnungsart::phasenrand_unter_45, s.phasenrand_grad[i], i == 0 ? "U1" : "U2"});
+      break;
     }
-    if (A.a < 0.0L) hinweise.push_back("a < 0: realisiert wird 1 + |a|·s (gleicher Betrag, minimalphasig)");
-    if (A.b < 0.0L) hinweise.push_back("b < 0: realisiert wird 1 + |b|·s (gleicher Betrag, stabil)");
-    return true;
-  }
-  if (A.b == 0.0L) {
-    hinweise.push_back("b = 0: der Nenner ist nur erster Ordnung; keine Schaltung zweiter Ordnung angeboten");
-    return false;
-  }
-  if (A.b > 0.0L && A.a == 0.0L) {
-    hinweise.push_back("a = 0: Güte unendlich (Pol auf der imaginären Achse); keine Schaltung angeboten");
-    return false;
-  }
-  z.b = std::fabs(A.b);
-  if (A.b < 0.0L) {
-    z.a = std::sqrt(A.a * A.a + 4.0L * z.b);
-    hinweise.push_back("b < 0: realisiert wird 1 + α·s + |b|·s² mit α = √(a² + 4·|b|) = " + Zahl(z.a, 6) +
-                       " (gleicher Betrag, stabil)");
-  } else {
-    z.a = std::fabs(A.a);
-    if (A.a < 0.0L) hinweise.push_back("a < 0: realisiert wird 1 + |a|·s + b·s² (gleicher Betrag, stabil)");
-  }
-  return true;
-}
-
-Aufbau AufbauFuer(const SchaltungsAufgabe& A, const Kennwerte& z, std::vector<std::string>& hinweise) {
-  Aufbau au;
-  au.topologie = A.ordnung == 1 ? Topologie::lead : A.topologie;
-  if (au.topologie == Topologie::mfb) {
-    hinweise.push_back("invertierend: der Ausgang ist gegenphasig, |H| ist die des Entwurfs; K = R2/R1");
-    return au;
-  }
-  au.teiler = z.K < 1.0L;
-  au.verstaerker = z.K > 1.0L;
-  if (au.teiler) hinweise.push_back("K < 1: Spannungsteiler Ra/Rb am Eingang, K = Rb/(Ra + Rb)");
-  if (au.verstaerker) hinweise.push_back("K > 1: nicht invertierende Verstärkerstufe U2 am Ausgang, K = 1 + R4/R3");
-  const extended k_db = 20.0L * std::log10(z.K);
-  if (z.K != 1.0L && std::fabs(k_db) < 0.01L)
-    hinweise.push_back("K weicht nur um " + Zahl(k_db, 3) +
-                       " dB von 1 ab: " + (au.teiler ? "der Teiler" : "die Verstärkerstufe") +
-                       " kann entfallen, wenn dieser Fehler hinnehmbar ist");
-  if (au.topologie == Topologie::lead) {
-    // R1 + R2 = r0 and R1/R2 = b/(a − b): below 1 Ω R1 is left out, its pole f_s/|b| lies far above the band.
-    const extended r1 = A.r_pegel * z.b / z.a;
-    au.mit_r1 = r1 >= 1.0L;
-    if (!au.mit_r1)
-      hinweise.push_back("R1 entfällt (ideal " + WertText(r1, 'R') +
-                         " < 1 Ω): C1 liegt direkt an Masse, der Pol bei f_s/|b| entfällt; "
-                         "die Verstärkung steigt oberhalb des Bandes ohne Grenze, "
-                         "Stabilität des Operationsverstärkers prüfen");
-    else if (z.a / z.b > 10.0L)
-      hinweise.push_back("Verstärkung oberhalb des Bandes bis 1 + R2/R1 = " + Zahl(z.a / z.b, 3) + " (" +
-                         Zahl(20.0L * std::log10(z.a / z.b), 3) + " dB): Stabilität des Operationsverstärkers prüfen");
-  }
-  return au;
-}
-
-void Kenngroessen(const SchaltungsAufgabe& A, const Kennwerte& k, extended& f_1, extended& f_2) {
-  if (A.ordnung == 1) {
-    f_1 = A.fs / k.a;                                                           // zero
-    f_2 = k.b > 0.0L ? A.fs / k.b : std::numeric_limits<extended>::infinity();  // pole
-  } else {
-    f_1 = A.fs / std::sqrt(k.b);  // f0
-    f_2 = std::sqrt(k.b) / k.a;   // Q
-  }
 }
 
 }  // namespace
 
 Schaltung SchaltungEntwerfen(const SchaltungsAufgabe& A) {
-  Pruefen(A);
+  AufgabePruefen(A);
   Schaltung s;
   s.topologie = A.ordnung == 1 ? Topologie::lead : A.topologie;
-  Kennwerte z;
+  Koeffizienten z;
   if (!ZielBilden(A, z, s.hinweise)) return s;
   const Aufbau au = AufbauFuer(A, z, s.hinweise);
   const extended omega_s = 2.0L * std::numbers::pi_v<extended> * A.fs;
   const Nutzband band(A.fmax);
+  s.r_pegel = Pegel(A, au, z, omega_s, s.hinweise);
 
-  Teile ideal;
-  IdealeTeile(au, z, omega_s, A.r_pegel, ideal);
-  const Teile norm = Normwahl(au, z, omega_s, ideal, A.reihe, band, A.ordnung);
-  if (A.reihe != Reihe::exakt)
-    s.hinweise.push_back("Normwerte " + ReiheName(A.reihe) +
-                         ": Kondensatoren unter den Nachbarwerten mit dem kleinsten Fehler gewählt, "
-                         "Widerstände dazu berechnet und gerundet");
+  // Standard values for the design itself: with the op-amp given, else for ideal op-amps; the
+  // GBW needed refers to them.
+  const bool gegeben = A.gbw_hz && !A.opamp_ideal;
+  const Opamp ideal_op{}, gegeben_op{false, A.gbw_hz.value_or(0.0L)};
+  Stand st{z, {}, {}};
+  IdealeTeile(au, z, omega_s, s.r_pegel, st.ideal);
+  st.norm = Normwahl(au, z, omega_s, st.ideal, A.reihe_r, A.reihe_c, band, gegeben ? gegeben_op : ideal_op);
+  s.gbw_hz = GbwBedarf(au, st.norm, omega_s, band);
+  s.gbw_regel = GbwRegel::modell_001db;
+  s.opamp_ideal = A.opamp_ideal;
+  s.gbw_modell_hz = A.gbw_hz.value_or(s.gbw_hz);
+  const Opamp op = A.opamp_ideal ? ideal_op : Opamp{false, s.gbw_modell_hz};
+  s.db_op_unverzerrt = FehlerDb(au, st.norm, omega_s, op, band, A.ordnung);
+
+  // Predistorted for the op-amp given: kept where its standard values do better.
+  if (gegeben && A.vorverzerren) {
+    Stand v{Vorverzerren(au, z, omega_s, s.r_pegel, band, op), {}, {}};
+    IdealeTeile(au, v.z, omega_s, s.r_pegel, v.ideal);
+    v.norm = Normwahl(au, v.z, omega_s, v.ideal, A.reihe_r, A.reihe_c, band, op);
+    if (FehlerDb(au, v.norm, omega_s, op, band, A.ordnung) <= s.db_op_unverzerrt) {
+      st = v;
+      s.vorverzerrt = true;
+      s.hinweise.push_back({Hinweisart::vorverzerrt, s.gbw_modell_hz});
+    } else {
+      s.hinweise.push_back({Hinweisart::vorverzerrung_verworfen, s.gbw_modell_hz});
+    }
+  }
+  if (A.reihe_r != Reihe::exakt || A.reihe_c != Reihe::exakt)
+    s.hinweise.push_back({Hinweisart::normwerte, 0.0L, A.reihe_r, A.reihe_c});
 
   s.realisiert = true;
   s.teiler = au.teiler, s.verstaerker = au.verstaerker, s.invertierend = au.topologie == Topologie::mfb;
   for (int r = 0; r < kRollen; ++r)
-    if (Vorhanden(au, r)) s.bauteile.push_back({RollenName(r), IstKondensator(r) ? 'C' : 'R', ideal[r], norm[r]});
+    if (Vorhanden(au, r)) s.bauteile.push_back({RollenName(r), IstKondensator(r) ? 'C' : 'R', st.ideal[r], st.norm[r]});
 
-  const Kennwerte ki = KennwerteVon(au, ideal, omega_s), kn = KennwerteVon(au, norm, omega_s);
+  const Koeffizienten ki = KennwerteVon(au, st.ideal, omega_s), kn = KennwerteVon(au, st.norm, omega_s);
   if (A.ordnung == 1) {
-    Kenngroessen(A, ki, s.f_null, s.f_pol);
-    Kenngroessen(A, kn, s.f_null_norm, s.f_pol_norm);
+    Kenngroessen(1, A.fs, ki, s.f_null, s.f_pol);
+    Kenngroessen(1, A.fs, kn, s.f_null_norm, s.f_pol_norm);
   } else {
-    Kenngroessen(A, ki, s.f0, s.q);
-    Kenngroessen(A, kn, s.f0_norm, s.q_norm);
+    Kenngroessen(2, A.fs, ki, s.f0, s.q);
+    Kenngroessen(2, A.fs, kn, s.f0_norm, s.q_norm);
   }
   s.db_ideal = band.FehlerDb(A.ordnung, ki);
   s.db_norm = band.FehlerDb(A.ordnung, kn);
-  s.gbw_hz = Gbw(au, norm, A.fs, band);
-  s.gbw_regel = GbwRegel();
-  const Streuung st = MonteCarlo(au, norm, omega_s, band, A.ordnung, A.tol_r, A.tol_c, A.laeufe);
-  s.mc_median_db = st.median_db, s.mc_p95_db = st.p95_db;
+  s.db_op_ideal = FehlerDb(au, st.ideal, omega_s, op, band, A.ordnung);
+  s.db_op_norm = FehlerDb(au, st.norm, omega_s, op, band, A.ordnung);
+  if (!s.vorverzerrt) s.db_op_unverzerrt = s.db_op_norm;
+  if (!op.ideal && std::isfinite(op.gbw_hz))
+    for (int i = 0; i < Opamps(au); ++i) s.phasenrand_grad.push_back(Phasenrand(au, st.norm, omega_s, op.gbw_hz, i));
+
+  // Tolerances, with the op-amp: the spread, with the gain trimmed where a resistor sets K, the
+  // tolerances the target needs, and who carries the spread.
+  const Streulauf L{au, st.norm, omega_s, op, band, A.ordnung};
+  const Streuung mc = MonteCarlo(L, A.tol_r, A.tol_c, A.laeufe);
+  s.mc_median_db = mc.median_db, s.mc_p95_db = mc.p95_db;
+  s.trimmbar = au.teiler || au.verstaerker || au.topologie == Topologie::mfb;
+  s.mc_p95_getrimmt_db = s.trimmbar ? MonteCarlo(L, A.tol_r, A.tol_c, A.laeufe, st.z.K).p95_db : mc.p95_db;
+  s.noetig = NoetigeToleranzen(L, A.laeufe, A.ziel_db);
+  for (const auto& [r, anteil] : Varianzanteile(L, A.tol_r, A.tol_c)) s.anteile.push_back({RollenName(r), anteil});
+  Warnen(au, st.norm, s);
   return s;
 }
 

@@ -23,7 +23,7 @@ bool Wurzel(extended d, extended s2, extended& w) {
 
 }  // namespace
 
-void IdealeTeile(const Aufbau& au, const Kennwerte& z, extended omega_s, extended r0, Teile& t) {
+void IdealeTeile(const Aufbau& au, const Koeffizienten& z, extended omega_s, extended r0, Teile& t) {
   t.fill(0.0L);
   if (au.teiler) t[kRa] = (1.0L - z.K) * r0, t[kRb] = z.K * r0;
   if (au.verstaerker) t[kR3] = r0, t[kR4] = (z.K - 1.0L) * r0;
@@ -45,13 +45,13 @@ void IdealeTeile(const Aufbau& au, const Kennwerte& z, extended omega_s, extende
   FilterWiderstaende(au, z, omega_s, t);
 }
 
-bool FilterWiderstaende(const Aufbau& au, const Kennwerte& z, extended omega_s, Teile& t) {
+bool FilterWiderstaende(const Aufbau& au, const Koeffizienten& z, extended omega_s, Teile& t, bool kleine_wurzel) {
   const extended ta = z.a / omega_s;
   const extended tb2 = z.b / (omega_s * omega_s);
   switch (au.topologie) {
     case Topologie::lead: {
-      // (1 + s·C1·(R1 + R2))/(1 + s·C1·R1); without R1 the pole is gone.
-      t[kR1] = au.mit_r1 ? z.b / omega_s / t[kC1] : 0.0L;
+      // (1 + s·C1·(R1 + R2))/(1 + s·C1·R1).
+      t[kR1] = z.b / omega_s / t[kC1];
       t[kR2] = ta / t[kC1] - t[kR1];
       return t[kR2] > 0.0L;
     }
@@ -60,21 +60,21 @@ bool FilterWiderstaende(const Aufbau& au, const Kennwerte& z, extended omega_s, 
       const extended summe = ta / t[kC2], produkt = tb2 / (t[kC1] * t[kC2]);
       extended w;
       if (!Wurzel(summe * summe / 4.0L - produkt, summe * summe, w)) return false;
-      const extended r1_gesamt = summe / 2.0L + w;
+      const extended r1_gesamt = summe / 2.0L + (kleine_wurzel ? -w : w);
       t[kR2] = produkt / r1_gesamt;
       t[kR1] = r1_gesamt - Quellwiderstand(au, t);
-      return t[kR1] > 0.0L;
+      return t[kR1] > 0.0L && t[kR2] > 0.0L;
     }
     case Topologie::mfb: {
       // −(R2/R1)/(1 + s·C2·(R2 + R3 + R2·R3/R1) + s²·R2·R3·C1·C2) with R1 = R2/K:
-      // (1 + K)·R3² − S·R3 + P = 0, the larger root.
+      // (1 + K)·R3² − S·R3 + P = 0.
       const extended summe = ta / t[kC2], produkt = tb2 / (t[kC1] * t[kC2]);
       extended w;
       if (!Wurzel(summe * summe - 4.0L * (1.0L + z.K) * produkt, summe * summe, w)) return false;
-      t[kR3] = (summe + w) / (2.0L * (1.0L + z.K));
+      t[kR3] = (summe + (kleine_wurzel ? -w : w)) / (2.0L * (1.0L + z.K));
       t[kR2] = produkt / t[kR3];
       t[kR1] = t[kR2] / z.K;
-      return true;
+      return t[kR3] > 0.0L;
     }
   }
   return false;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "circuit/eingabe.h"
+#include "zahl/koeffizienten.h"
 
 namespace holdeq {
 
@@ -21,7 +22,6 @@ struct Aufbau {
   Topologie topologie = Topologie::lead;
   bool teiler = false;       // Ra/Rb at the input
   bool verstaerker = false;  // U2 with R3 (to ground) and R4 (feedback) after the filter
-  bool mit_r1 = true;        // lead: false when R1 would be below 1 ohm and is left out
 };
 
 // Part values in ohm and farad; a part that the shape does not have stays 0.
@@ -30,7 +30,7 @@ using Teile = std::array<extended, kRollen>;
 inline bool Vorhanden(const Aufbau& au, int r) {
   switch (au.topologie) {
     case Topologie::lead:
-      return r == kR2 || r == kC1 || (r == kR1 && au.mit_r1) || ((r == kRa || r == kRb) && au.teiler) ||
+      return r == kR1 || r == kR2 || r == kC1 || ((r == kRa || r == kRb) && au.teiler) ||
              ((r == kR3 || r == kR4) && au.verstaerker);
     case Topologie::sk:
       return r == kR1 || r == kR2 || r == kC1 || r == kC2 || ((r == kRa || r == kRb) && au.teiler) ||
@@ -41,11 +41,5 @@ inline bool Vorhanden(const Aufbau& au, int r) {
   return false;
 }
 
-// Normalised coefficients in s = j·f/f_s: order 1 K·(1 + a·s)/(1 + b·s), order 2 K/(1 + a·s + b·s²).
-// As a target: the stable, minimum-phase form that is realised. From parts: what the circuit does
-// with an ideal op-amp (mfb: K is the magnitude of its inverting gain).
-struct Kennwerte {
-  extended K = 1.0L, a = 0.0L, b = 0.0L;
-};
 
 }  // namespace holdeq

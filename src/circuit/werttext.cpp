@@ -6,10 +6,6 @@
 
 namespace holdeq {
 
-namespace {
-
-// Mantissa text with `stellen` significant digits (trailing zeros dropped) and the exponent, a
-// multiple of 3, with 1 <= mantissa < 1000 after rounding. False for 0, negative or non-finite v.
 bool Ingenieur(extended v, int stellen, std::string& mantisse, int& exponent) {
   if (!(v > 0.0L) || !std::isfinite(v)) return false;
   // Rounding first, in decimal: "d.ddde±x" gives the digits and the exponent of the rounded value.
@@ -30,8 +26,6 @@ bool Ingenieur(extended v, int stellen, std::string& mantisse, int& exponent) {
   if (!rest.empty()) mantisse += "." + rest;
   return true;
 }
-
-}  // namespace
 
 std::string Zahl(extended v, int stellen) {
   char text[64];

@@ -16,6 +16,11 @@ std::string WertText(extended wert, char art, int stellen = 3);
 // "10k", "1.5meg" (SPICE reads "M" as milli).
 std::string SpiceZahl(extended wert);
 
+// Mantissa text with `stellen` significant digits (trailing zeros dropped) and the exponent, a
+// multiple of 3, with 1 <= mantissa < 1000 after rounding: 999960 at 4 digits is "1" and 6. False
+// for 0, negative or non-finite v.
+bool Ingenieur(extended v, int stellen, std::string& mantisse, int& exponent);
+
 // Plain text with `stellen` significant digits ("0.973", "1.2e+10"), or, for stellen = 0, the
 // shortest text that reads back as v ("0.9734375").
 std::string Zahl(extended v, int stellen = 0);

@@ -1,8 +1,8 @@
 #include "design/band_tabellen.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
+#include <cmath>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 
@@ -24,14 +24,25 @@ constexpr extended df_untergrenze = 1.0e-100L;
 // Bands kept: the last few, for a user who switches back and forth between settings.
 constexpr std::size_t cache_plaetze = 4;
 
-// The 80 significant bits of fmax and of df.
-using Schluessel = std::array<unsigned char, 20>;
+// m·2^128 below is an integer only for a significand of at most 128 bits.
+static_assert(std::numeric_limits<extended>::radix == 2 && std::numeric_limits<extended>::digits <= 128,
+              "the band key takes the significand apart into two 64-bit halves");
 
-Schluessel SchluesselVon(const Band& band) {
-  Schluessel s{};
-  std::memcpy(s.data(), &band.fmax, 10);
-  std::memcpy(s.data() + 10, &band.df, 10);
-  return s;
+BandSchluessel::Wert Zerlegt(extended v) {
+  BandSchluessel::Wert w;
+  w.negativ = std::signbit(v);
+  if (std::isnan(v)) {
+    w.art = BandSchluessel::Wert::Art::Nan;
+  } else if (std::isinf(v)) {
+    w.art = BandSchluessel::Wert::Art::Unendlich;
+  } else if (v != 0.0L) {
+    w.art = BandSchluessel::Wert::Art::Endlich;
+    const extended m = std::frexp(std::fabs(v), &w.exponent);
+    const extended oben = std::ldexp(m, 64);  // below 2^64; the rest below 1, scaled exactly
+    w.oben = static_cast<std::uint64_t>(oben);
+    w.unten = static_cast<std::uint64_t>(std::ldexp(oben - static_cast<extended>(w.oben), 64));
+  }
+  return w;
 }
 
 std::vector<double> AlsDouble(const std::vector<extended>& v) {
@@ -41,6 +52,8 @@ std::vector<double> AlsDouble(const std::vector<extended>& v) {
 }
 
 }  // namespace
+
+BandSchluessel BandSchluesselVon(const Band& band) { return {Zerlegt(band.fmax), Zerlegt(band.df)}; }
 
 BandTabellen BandTabellenBilden(const Band& band) {
   BandTabellen t;
@@ -76,12 +89,12 @@ BandTabellen BandTabellenBilden(const Band& band) {
 
 std::shared_ptr<const BandTabellen> BandTabellenHolen(const Band& band) {
   struct Eintrag {
-    Schluessel schluessel;
+    BandSchluessel schluessel;
     std::shared_ptr<const BandTabellen> tabellen;
   };
   static std::mutex sperre;
   static std::vector<Eintrag> zuletzt;  // most recently used first
-  const Schluessel s = SchluesselVon(band);
+  const BandSchluessel s = BandSchluesselVon(band);
   {
     const std::lock_guard<std::mutex> halten(sperre);
     for (auto it = zuletzt.begin(); it != zuletzt.end(); ++it) {

@@ -45,6 +45,8 @@ struct Aufgabe {
   // a little outside the constraints, so its own "best feasible point" may lag behind.
   double bestes = HUGE_VAL;
   Parameter beste_parameter{};
+  std::optional<double> k_fest = std::nullopt;  // K held at this value
+  std::optional<double> q2 = std::nullopt;      // order 1: a² <= q2·b²
 };
 
 Punkt PunktBei(double x) {
@@ -96,8 +98,11 @@ void Schranken(unsigned, double* ergebnis, unsigned n, const double* v, double* 
   ++a.auswertungen;
   double g[3];
   double groesster = 0.0;
+  // A K held fixed is no variable: its value in, no derivative by it out.
+  const double p[3] = {a.k_fest.value_or(v[0]), v[1], v[2]};
   for (std::size_t i = 0; i < a.punkte.size(); ++i) {
-    const double e = Fehler(a.ordnung, v, a.punkte[i], grad ? g : nullptr) / a.skala;
+    const double e = Fehler(a.ordnung, p, a.punkte[i], grad ? g : nullptr) / a.skala;
+    if (a.k_fest) g[0] = 0.0;
     groesster = std::isfinite(e) ? std::max(groesster, std::fabs(e)) : HUGE_VAL;
     ergebnis[2 * i] = e - v[3];
     ergebnis[2 * i + 1] = -e - v[3];
@@ -112,25 +117,35 @@ void Schranken(unsigned, double* ergebnis, unsigned n, const double* v, double* 
   }
   if (groesster < a.bestes) {
     a.bestes = groesster;
-    a.beste_parameter = {v[0], v[1], v[2]};
+    a.beste_parameter = {p[0], p[1], p[2]};
   }
+}
+
+// Order 1's bound a² − q2·b² <= 0, linear in the parameters.
+double Verhaeltnis(unsigned, const double* v, double* grad, void* daten) {
+  const double q2 = *static_cast<const Aufgabe*>(daten)->q2;
+  if (grad) grad[0] = 0.0, grad[1] = 1.0, grad[2] = -q2, grad[3] = 0.0;
+  return v[1] - q2 * v[2];
 }
 
 // SLSQP from p on the frequencies of a; p becomes the result when it is better on them.
 void Loesen(Aufgabe& a, Parameter& p) {
   for (int j = 0; j < 3; ++j) p[j] = std::clamp(p[j], untergrenze[j], obergrenze[j]);
+  if (a.k_fest) p[0] = *a.k_fest;
   const double start = GitterMaximum(a, p.data());
   a.skala = std::max(start, 1e-300);
   a.bestes = HUGE_VAL;
   std::unique_ptr<nlopt_opt_s, decltype(&nlopt_destroy)> opt(nlopt_create(NLOPT_LD_SLSQP, 4), &nlopt_destroy);
   if (!opt) throw std::bad_alloc();
-  const double lb[4] = {untergrenze[0], untergrenze[1], untergrenze[2], 0.0};
-  const double ub[4] = {obergrenze[0], obergrenze[1], obergrenze[2], HUGE_VAL};
+  const double k_unten = a.k_fest.value_or(untergrenze[0]), k_oben = a.k_fest.value_or(obergrenze[0]);
+  const double lb[4] = {k_unten, untergrenze[1], untergrenze[2], 0.0};
+  const double ub[4] = {k_oben, obergrenze[1], obergrenze[2], HUGE_VAL};
   nlopt_set_lower_bounds(opt.get(), lb);
   nlopt_set_upper_bounds(opt.get(), ub);
   nlopt_set_min_objective(opt.get(), Ziel, nullptr);
   const std::vector<double> toleranz(2 * a.punkte.size(), 1e-10);
   nlopt_add_inequality_mconstraint(opt.get(), static_cast<unsigned>(toleranz.size()), Schranken, &a, toleranz.data());
+  if (a.q2) nlopt_add_inequality_constraint(opt.get(), Verhaeltnis, &a, 1e-12);
   nlopt_set_ftol_rel(opt.get(), 1e-13);
   nlopt_set_maxeval(opt.get(), max_schritte);
   double v[4] = {p[0], p[1], p[2], 1.0};
@@ -179,13 +194,14 @@ void Behalten(std::optional<Kandidat>& bester, std::optional<Kandidat> k) {
 
 }  // namespace
 
-Koeffizienten Realisierbar(int ordnung, const Koeffizienten& k) {
-  if (ordnung == 1 || k.b >= 0.0L) return {k.K, fabsl(k.a), fabsl(k.b)};
-  return {k.K, sqrtl(k.a * k.a + 4.0L * fabsl(k.b)), fabsl(k.b)};
+MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax, std::span<const Koeffizienten> zusatzstarts) {
+  return MinimaxOptimum(ordnung, fmax, zusatzstarts, MinimaxSchranken{});
 }
 
-MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax, std::span<const Koeffizienten> zusatzstarts) {
+MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax, std::span<const Koeffizienten> zusatzstarts,
+                               const MinimaxSchranken& schranken) {
   MinimaxAufgabePruefen(ordnung, fmax);
+  MinimaxSchrankenPruefen(schranken);
   std::vector<Koeffizienten> starts;
   if (ordnung == 1) {
     starts = {start1, {1.0L, 2.0L, 0.5L}, {1.0L, 3.0L, 1.5L}, {1.0L, 1.5L, 0.0L}};
@@ -195,18 +211,25 @@ MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax, std::span<const Koeff
   starts.insert(starts.end(), zusatzstarts.begin(), zusatzstarts.end());
 
   Aufgabe grob{ordnung, {}};
+  if (schranken.K) grob.k_fest = static_cast<double>(*schranken.K);
+  if (ordnung == 1 && schranken.a_durch_b_max) {
+    const double q = static_cast<double>(*schranken.a_durch_b_max);
+    grob.q2 = q * q;
+  }
+  // Within the bounds exactly: SLSQP's iterates may lie a little outside.
+  auto innen = [&](const Parameter& p) { return Eingeschraenkt(ordnung, AlsKoeffizienten(ordnung, p), schranken); };
   for (int i = 0; i <= grob_schritte; ++i) {
     grob.punkte.push_back(PunktBei(static_cast<double>(fmax) * i / grob_schritte));
   }
   std::optional<Kandidat> bester, geloest;
   for (const Koeffizienten& s : starts) {
-    const Koeffizienten r = Realisierbar(ordnung, s);
+    const Koeffizienten r = Eingeschraenkt(ordnung, s, schranken);
     std::optional<Kandidat> start = Bewerten(ordnung, fmax, r);
     if (!start) continue;  // no error to compare with or go from
     Behalten(bester, std::move(start));
     Parameter p = AlsParameter(ordnung, r);
     Loesen(grob, p);
-    Behalten(geloest, Bewerten(ordnung, fmax, AlsKoeffizienten(ordnung, p)));
+    Behalten(geloest, Bewerten(ordnung, fmax, innen(p)));
   }
 
   // The best coarse solution, refined until the continuous error stops falling.
@@ -222,12 +245,12 @@ MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax, std::span<const Koeff
     Parameter p = AlsParameter(ordnung, geloest->k);
     Loesen(fein, p);
     auswertungen += fein.auswertungen;
-    std::optional<Kandidat> neu = Bewerten(ordnung, fmax, AlsKoeffizienten(ordnung, p));
+    std::optional<Kandidat> neu = Bewerten(ordnung, fmax, innen(p));
     if (!neu || !(neu->db < geloest->db)) break;
     geloest = std::move(neu);
   }
   Behalten(bester, std::move(geloest));
-  // The order's first start value has no pole in any band, so there is always a design.
+  // The order's first start value has no pole in any band, within any bounds, so there is always a design.
   return {bester->k, bester->db, std::move(bester->extrema), auswertungen};
 }
 

@@ -5,6 +5,7 @@
 // order 1 |G_entz| = K·√((1 + (x·a)²)/(1 + (x·b)²)), order 2 |G_entz| = K/√((1 − x²·b)² + (x·a)²).
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -34,7 +35,7 @@ inline constexpr extended minimax_fmax_max = 0.5L;
 // A task the optimiser refuses, by its reason; the program puts it into words.
 class MinimaxAufgabeFehler : public std::invalid_argument {
  public:
-  enum class Grund { ordnung, bandgrenze, koeffizienten };
+  enum class Grund { ordnung, bandgrenze, koeffizienten, schranken };
   explicit MinimaxAufgabeFehler(Grund grund);
   Grund Ursache() const { return grund_; }
 
@@ -79,5 +80,30 @@ MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax, std::span<const Koeff
 // fixed starts fall a little short (order 2 at 0.1).
 inline constexpr extended minimax_start_df = 0.0005L;  // the window's band step at its start range
 MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax);
+
+// What a design may not do: K held at a value; for order 1, |a| at most `a_durch_b_max` times |b|
+// (the lead stage's gain above the band, |a|/|b|, bounded).
+struct MinimaxSchranken {
+  std::optional<extended> K;
+  std::optional<extended> a_durch_b_max;  // > 1
+};
+
+// Raises MinimaxAufgabeFehler (schranken) for a K <= 0, an a_durch_b_max <= 1 or a bound that is
+// not finite.
+void MinimaxSchrankenPruefen(const MinimaxSchranken& schranken);
+
+// The given design within the bounds: K set to its value, order 1's |b| raised to |a|/a_durch_b_max
+// where it is below (in the form of Realisierbar).
+Koeffizienten Eingeschraenkt(int ordnung, const Koeffizienten& k, const MinimaxSchranken& schranken);
+
+// The minimax optimum under the bounds, as MinimaxOptimum: from the starts, each brought within
+// the bounds (Eingeschraenkt), never worse than the best of them; the result within the bounds.
+// Raises MinimaxAufgabeFehler as MinimaxAufgabePruefen and MinimaxSchrankenPruefen do.
+MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax, std::span<const Koeffizienten> zusatzstarts,
+                               const MinimaxSchranken& schranken);
+
+// The program's optimum under the bounds, a function of (ordnung, fmax, schranken) alone, started
+// as MinimaxOptimum(ordnung, fmax) is.
+MinimaxErgebnis MinimaxOptimumUnter(int ordnung, extended fmax, const MinimaxSchranken& schranken);
 
 }  // namespace holdeq

@@ -55,9 +55,10 @@ Extremum Lokalisieren(int ordnung, const Koeffizienten& k, extended l, extended 
 }  // namespace
 
 MinimaxAufgabeFehler::MinimaxAufgabeFehler(Grund grund)
-    : std::invalid_argument(grund == Grund::ordnung       ? "order must be 1 or 2"
-                            : grund == Grund::bandgrenze ? "fmax must lie between 0.05 and 0.5"
-                                                         : "coefficients must be finite"),
+    : std::invalid_argument(grund == Grund::ordnung         ? "order must be 1 or 2"
+                            : grund == Grund::bandgrenze   ? "fmax must lie between 0.05 and 0.5"
+                            : grund == Grund::koeffizienten ? "coefficients must be finite"
+                                                            : "bounds must be finite, K > 0 and a/b > 1"),
       grund_(grund) {}
 
 void MinimaxAufgabePruefen(int ordnung, extended fmax) {

@@ -7,7 +7,9 @@
 
 namespace holdeq {
 
-MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax) {
+MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax) { return MinimaxOptimumUnter(ordnung, fmax, {}); }
+
+MinimaxErgebnis MinimaxOptimumUnter(int ordnung, extended fmax, const MinimaxSchranken& schranken) {
   MinimaxAufgabePruefen(ordnung, fmax);
   std::vector<Koeffizienten> starts;
   try {
@@ -15,7 +17,7 @@ MinimaxErgebnis MinimaxOptimum(int ordnung, extended fmax) {
   } catch (const std::exception&) {
     // the grid does not reach fmax, or the search faulted: the fixed starts alone
   }
-  return MinimaxOptimum(ordnung, fmax, starts);
+  return MinimaxOptimum(ordnung, fmax, starts, schranken);
 }
 
 }  // namespace holdeq

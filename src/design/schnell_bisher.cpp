@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "design/guete.h"
 #include "design/schnell_term.h"
@@ -18,6 +19,9 @@ constexpr std::size_t block = 32;
 // (u = 2^-64). With n <= 2.5e5 a partial sum of at least schwelle·(1 + 1e-9) thus proves that
 // the in-order sum is at least schwelle. Outside [min_schwelle, max_schwelle] the product could
 // round too coarsely or overflow: no early stop there.
+static_assert(std::numeric_limits<extended>::digits >= 64 && std::numeric_limits<extended>::max_exponent10 >= 4932 &&
+                  std::numeric_limits<extended>::min_exponent10 <= -4931,
+              "the early stop's margins assume at least the x87 format");
 constexpr extended sicherheit = 1.0L + 1.0e-9L;
 constexpr extended min_schwelle = 1.0e-4800L;
 constexpr extended max_schwelle = 1.0e4800L;

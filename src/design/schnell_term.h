@@ -2,12 +2,16 @@
 // range in which no sample can fault: the pieces the fast criteria share.
 #pragma once
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "design/guete.h"
 #include "design/typen.h"
 
 namespace holdeq {
+
+// The bounds below rest on x87's exponent range.
+static_assert(std::numeric_limits<extended>::max_exponent10 >= 4932, "the terms need x87's exponent range");
 
 // Coefficients within these bounds, with 0 <= f_k <= 1e3 and f_1 >= 1e-100, keep every
 // intermediate of the model and the term far from overflow (terms stay below 1e2400), and for

@@ -1,6 +1,7 @@
 #include "design/vorfilter.h"
 
 #include <cstddef>
+#include <limits>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -41,6 +42,12 @@ namespace {
 // The filter thus applies, within the caller's conditions, to order 1 always and to order 2
 // when b <= 0 or f²_max·b <= 0.75; and to thresholds 0 < schwelle <= 1e300 (the sums stay
 // below 1e246, and schwelle must convert to double).
+// The count above takes x87's rounding (v = 2^-64) and range; a long double with a shorter
+// significand or a narrower range would need it done again.
+static_assert(std::numeric_limits<extended>::digits >= 64 && std::numeric_limits<extended>::max_exponent >= 16384 &&
+                  std::numeric_limits<extended>::min_exponent <= -16381,
+              "the lower-bound filter's margins assume at least the x87 format");
+
 constexpr double rand_e = 1.0e-14;
 constexpr extended rand_summe = 1.0e-8L;
 constexpr double l_min = 1.0e-30;

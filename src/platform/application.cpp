@@ -46,6 +46,16 @@ void TApplication::Background(std::function<void()> arbeit, std::function<void()
   Backend().Background(std::move(arbeit), std::move(fertig));
 }
 
+void Abgefangen(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Application->ShowException(e);
+  } catch (...) {
+    Application->ShowException(std::runtime_error(_("Unbekannter Fehler")));
+  }
+}
+
 void TApplication::Run() {
   if (mainForm_ && !mainForm_->Closed()) Backend().Run(mainForm_);
 }

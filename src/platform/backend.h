@@ -40,7 +40,17 @@ class TBackend {
   // Runs `arbeit` off the event loop and then `fertig` on the event loop's thread (headless: both
   // at once, in order). `fertig` does not run once the backend is being destroyed.
   virtual void Background(std::function<void()> arbeit, std::function<void()> fertig) = 0;
+  // Runs `wenn` once on the event loop's thread `ms` milliseconds from now (headless: when the
+  // clock is advanced past it, THeadlessBackend::Vorruecken), through Abgefangen. The number,
+  // never 0, cancels it.
+  virtual int Timer(int ms, std::function<void()> wenn) = 0;
+  // A timer not yet run is dropped; an unknown number is ignored.
+  virtual void TimerAbbrechen(int nummer) = 0;
 };
+
+// Runs `f` for a backend (a timer's function); what it raises goes to the error box, as what a
+// control's handler raises.
+void Abgefangen(const std::function<void()>& f);
 
 std::unique_ptr<TBackend> MakeHeadlessBackend();
 // Throws std::runtime_error when no display can be opened.

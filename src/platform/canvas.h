@@ -1,19 +1,20 @@
 // The drawing surface of a window's client area: a plain pixel buffer with pen, brush, font and
-// a current position. Coordinates are client pixels, x to the right, y downwards; everything
-// outside the buffer is clipped (in one place, see canvas.cpp). Colours are $00BBGGRR.
+// a current position. Drawing calls take units, x to the right, y downwards; the canvas turns
+// them into pixels by its scale in one place (Scaled), so that at scale 1 a unit is a pixel.
+// Everything outside the buffer (or the clip box) is cut off in one place (Inside). Colours are
+// $00BBGGRR.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/font.h"
+#include "platform/trace.h"
+
 namespace holdeq {
 
 using TColor = std::uint32_t;  // $00BBGGRR, blue in the high byte
-
-// Client area of the main window, in pixels: the outer 1023 × 740 less a usual frame.
-inline constexpr int kClientWidth = 1007;
-inline constexpr int kClientHeight = 705;
 
 enum class TPenStyle { psSolid, psDot };
 enum class TBrushStyle { bsSolid, bsClear };
@@ -21,7 +22,7 @@ enum class TBrushStyle { bsSolid, bsClear };
 struct TPen {
   TColor Color = 0x000000;
   TPenStyle Style = TPenStyle::psSolid;
-  int Width = 1;  // pixels; 1 or 3 in use
+  int Width = 1;  // units; 1 or 3 in use
 };
 
 struct TBrush {
@@ -30,36 +31,28 @@ struct TBrush {
 };
 
 struct TFont {
-  TColor Color = 0x000000;  // face and size are the window font's: 11-pixel sans
+  TColor Color = 0x000000;  // the face is the window font's, the size the canvas's
 };
 
-class TFileWriter;
+// The half-open box [X1, X2) × [Y1, Y2).
+struct TBox {
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  bool operator==(const TBox&) const = default;
+};
+
 class TDrawing;
-
-// Receives one line per recorded drawing call (format: see TCanvas and TForm::Repaint). Keeps
-// the lines in memory, or streams them to a file as they come (StreamTo).
-class TTrace {
- public:
-  void Add(std::string line);
-  const std::vector<std::string>& Lines() const { return lines_; }  // empty while streaming
-  void Clear() { lines_.clear(); }
-  // From now on each line goes to `out`, ended by '\n', and is not kept; nullptr: kept again.
-  // `out` reports a failed write when it is committed.
-  void StreamTo(TFileWriter* out) { out_ = out; }
-  // Writes all kept lines, each ended by '\n', as a whole file; throws std::runtime_error.
-  void WriteFile(const std::string& path) const;
-
- private:
-  std::vector<std::string> lines_;
-  TFileWriter* out_ = nullptr;
-};
+struct TDrawCall;
 
 // "$00BBGGRR": '$' and 8 upper-case hex digits.
 std::string ColorText(TColor c);
 
 class TCanvas {
  public:
-  TCanvas(int width = kClientWidth, int height = kClientHeight);
+  // A canvas of width × height units at `scale` pixels per unit (0.25 to 16; 1: a unit is a
+  // pixel): a buffer of round(width·scale) × round(height·scale) pixels, white. Text is drawn in
+  // the window font at an em of round(fontPixels·scale) pixels. Throws std::invalid_argument for
+  // a scale out of range or a font size below 1.
+  TCanvas(int width, int height, double scale = 1.0, int fontPixels = kWindowFontPixels);
 
   TPen Pen;
   TBrush Brush;
@@ -71,46 +64,56 @@ class TCanvas {
   // (X, Y) becomes the current position. Pixels are Bresenham's (half-way cases away from the
   // start). Width w stamps a w × w square on each pixel (3: the pixel ± 1). A dotted pen draws
   // 1 pixel on, 1 off, counted from the start pixel; its gaps are left untouched.
+  // At another scale: the ends scaled, the width max(1, round(w·scale)) pixels, and with the
+  // unit u = max(1, round(scale)) the dots and gaps u pixels long and the last u pixels left out.
   void LineTo(int X, int Y);
   // Filled with the brush when it is solid, outlined with the pen along its outermost pixels
-  // (four strokes); X2 and Y2 are exclusive. An empty rectangle (X2 <= X1 or Y2 <= Y1) draws
-  // nothing but is still recorded.
+  // (four strokes; at another scale the outermost u pixels); X2 and Y2 are exclusive. An empty
+  // rectangle (X2 <= X1 or Y2 <= Y1) draws nothing but is still recorded.
   void Rectangle(int X1, int Y1, int X2, int Y2);
   // UTF-8 text in the font colour with (X, Y) the top-left corner of the first character cell
   // (baseline at Y + ascender); a solid brush first fills the box TextWidth × TextHeight.
   // Moves the current position to (X + TextWidth, Y).
   void TextOut(int X, int Y, const std::string& Text);
-  // Advance width and height in pixels of a text in the window font (for control drawings).
+  // Advance width and height in units of a text in the canvas's font, rounded to whole units.
   int TextWidth(const std::string& Text) const;
   int TextHeight(const std::string& Text) const;
 
-  // Fills the whole buffer with one colour (the window's erase); not traced (the form traces its
-  // repaint), but recorded.
+  // Fills the whole buffer (the clip box, when one is set) with one colour: the window's erase;
+  // not traced (the form traces its repaint), but recorded.
   void Fill(TColor c);
+
+  // From now on draws only inside the box (units, exclusive ends) as far as it lies on the buffer;
+  // false, and no clip set, when nothing of it does. Recorded with each call. ResetClip: the
+  // whole buffer again.
+  bool SetClip(TBox box);
+  void ResetClip();
 
   int PenPosX() const { return penX_; }
   int PenPosY() const { return penY_; }
-  int Width() const { return width_; }
+  double Scale() const { return scale_; }
+  int FontPixels() const { return fontPixels_; }  // the em in units
+  TWindowFont& DrawingFont() const;               // the face it draws with, FontPixels·scale pixels
+  // The transform: a coordinate or length in units as pixels, rounded to whole pixels.
+  long long Scaled(int units) const;
+  int Width() const { return width_; }  // of the buffer, in pixels
   int Height() const { return height_; }
   TColor Pixel(int x, int y) const;  // $00BBGGRR; throws std::out_of_range outside the buffer
   const std::vector<TColor>& Pixels() const { return pixels_; }
   std::vector<TColor>& Pixels() { return pixels_; }  // row by row, Width() per row
 
-  // When set, each LineTo, Rectangle and TextOut appends one line to the trace:
-  //   RECT x1 y1 x2 y2 pen=$00BBGGRR,STYLE,W brush=$00BBGGRR|clear
-  //   LINE x1 y1 x2 y2 pen=$00BBGGRR,STYLE,W
-  //   TEXT x y font=$00BBGGRR brush=clear|$00BBGGRR "text"   (" and \ escaped with \)
+  // Each LineTo, Rectangle, TextOut and Fill is recorded once, as a call in pixels with the pen,
+  // brush and font of the moment (see zeichnung.h): appended to `recorder` when it is set, and
+  // printed to `trace` when that is set (one line, see TraceLine; a Fill prints nothing). A copy
+  // of the canvas keeps both pointers.
   void SetTrace(TTrace* trace) { trace_ = trace; }
   TTrace* Trace() const { return trace_; }
-  // When set, each LineTo, Rectangle, TextOut and Fill is also appended to `recorder` as a call
-  // with the pen, brush and font of the moment (see zeichnung.h). A copy of the canvas keeps
-  // both pointers.
   void SetRecorder(TDrawing* recorder) { recorder_ = recorder; }
   TDrawing* Recorder() const { return recorder_; }
 
  private:
   // The one clipping point: every pixel that any call writes passes through here.
-  bool Inside(long long x, long long y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  bool Inside(long long x, long long y) const { return x >= clip_.X1 && y >= clip_.Y1 && x < clip_.X2 && y < clip_.Y2; }
   void Plot(long long x, long long y, TColor c) {
     if (Inside(x, y)) pixels_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)] = c;
   }
@@ -118,10 +121,25 @@ class TCanvas {
   void FillBox(long long x1, long long y1, long long x2, long long y2, TColor c);
   // Blends colour c with coverage a (0..255) onto the pixel at (x, y).
   void Blend(long long x, long long y, TColor c, unsigned a);
-  // One pen stroke from (x1, y1) towards (x2, y2), end pixel left out, with the current pen.
-  void Stroke(long long x1, long long y1, long long x2, long long y2);
-  void Record(std::string line) { trace_->Add(std::move(line)); }  // only with a trace set
+  // One stroke in pixels from (x1, y1) towards (x2, y2), its last unit_ pixels left out, with
+  // `pen` (in pixels).
+  void Stroke(long long x1, long long y1, long long x2, long long y2, const TPen& pen);
+  // The current pen in pixels.
+  TPen ScaledPen() const;
+  // Gives the call the clip box and the sizes of the canvas and hands it to the recorder and the
+  // trace.
+  void Record(TDrawCall call);
+  // A length in pixels as units, rounded.
+  long long Units(long long pixels) const;
+  bool Recording() const { return trace_ || recorder_; }
   int width_, height_;
+  double scale_;
+  int unit_;  // max(1, round(scale)): pixels of a dot, of a gap, and of the end a line leaves out
+  int fontPixels_;
+  int facePixels_;                       // the em in pixels
+  mutable TWindowFont* font_ = nullptr;  // FontPixels·scale pixels, looked up on first use
+  TBox clip_;                            // the buffer, or the clip box on it
+  bool clipped_ = false;
   int penX_ = 0, penY_ = 0;
   std::vector<TColor> pixels_;
   TTrace* trace_ = nullptr;

@@ -33,25 +33,16 @@ void Text(TCanvas& c, int x, int y, const std::string& s, TColor col) {
   c.TextOut(x, y, s);
 }
 
-// Text cut to the box [x1, x2) × [y1, y2): drawn on a copy of the box, which is copied back; a
-// recorder of `c` gets the text with the box as its clip.
+// Text cut to the box [x1, x2) × [y1, y2); a recorder of `c` gets the text with the box as its
+// clip.
 void ClippedText(TCanvas& c, int x1, int y1, int x2, int y2, int x, int y, const std::string& s, TColor col) {
-  x1 = std::max(x1, 0), y1 = std::max(y1, 0);
-  x2 = std::min(x2, c.Width()), y2 = std::min(y2, c.Height());
-  if (x2 <= x1 || y2 <= y1) return;
-  TCanvas box(x2 - x1, y2 - y1);
-  TDrawing part;
-  if (c.Recorder()) box.SetRecorder(&part);
-  auto copy = [&](TCanvas& from, int fx, int fy, TCanvas& to, int tx, int ty) {
-    for (int row = 0; row < box.Height(); ++row)
-      std::copy_n(from.Pixels().begin() + static_cast<std::ptrdiff_t>(fy + row) * from.Width() + fx, box.Width(),
-                  to.Pixels().begin() + static_cast<std::ptrdiff_t>(ty + row) * to.Width() + tx);
-  };
-  copy(c, x1, y1, box, 0, 0);
-  Text(box, x - x1, y - y1, s, col);
-  copy(box, 0, 0, c, x1, y1);
-  if (TDrawing* r = c.Recorder()) r->AddClipped(part, x1, y1, {x1, y1, x2, y2});
+  if (!c.SetClip({x1, y1, x2, y2})) return;
+  Text(c, x, y, s, col);
+  c.ResetClip();
 }
+
+// The colour of a control's text and marks: grey while it is disabled.
+TColor Schrift(const TControl& ctl) { return ctl.Enabled ? ctl.Font.Color : InaktivFarbe(ctl.Font.Color, ctl.Color); }
 
 void DrawCombo(TCanvas& c, const TComboBox& cb) {
   int lh = c.TextHeight("");
@@ -60,11 +51,11 @@ void DrawCombo(TCanvas& c, const TComboBox& cb) {
   // the frame, as in the window.
   int bx = cb.Left + cb.Width - 17;
   ClippedText(c, cb.Left + 1, cb.Top + 1, bx, cb.Top + cb.Height - 1, cb.Left + 3, cb.Top + (cb.Height - lh) / 2,
-              cb.Text(), cb.Font.Color);
+              cb.Text(), Schrift(cb));
   Box(c, bx, cb.Top + 1, cb.Left + cb.Width - 1, cb.Top + cb.Height - 1, cb.Color, cb.Color);
   int cx = bx + 8, cy = cb.Top + cb.Height / 2 - 2;
   for (int row = 0; row < 4; ++row)
-    for (int dx = -3 + row; dx <= 3 - row; ++dx) Dot(c, cx + dx, cy + row, cb.Font.Color);
+    for (int dx = -3 + row; dx <= 3 - row; ++dx) Dot(c, cx + dx, cy + row, Schrift(cb));
 }
 
 void DrawRadioGroup(TCanvas& c, const TRadioGroup& rg) {
@@ -74,7 +65,8 @@ void DrawRadioGroup(TCanvas& c, const TRadioGroup& rg) {
   c.Pen = TPen{kFrameGrey, TPenStyle::psSolid, 1};
   c.Rectangle(rg.Left, rg.Top + lh / 2, rg.Left + rg.Width, rg.Top + rg.Height);
   c.Brush = TBrush{rg.Color, TBrushStyle::bsSolid};
-  c.Font.Color = rg.Font.Color;
+  const TColor schrift = Schrift(rg);
+  c.Font.Color = schrift;
   c.TextOut(rg.Left + 8, rg.Top, rg.Caption);
 
   const int n = static_cast<int>(rg.Items.size());
@@ -84,23 +76,24 @@ void DrawRadioGroup(TCanvas& c, const TRadioGroup& rg) {
     for (int dy = -6; dy <= 6; ++dy)
       for (int dx = -6; dx <= 6; ++dx) {
         double r = std::sqrt(static_cast<double>(dx * dx + dy * dy));
-        if (r <= 6.0 && r > 4.8) Dot(c, x + 6 + dx, cy + dy, rg.Font.Color);
-        if (i == rg.ItemIndex() && r <= 2.5) Dot(c, x + 6 + dx, cy + dy, rg.Font.Color);
+        if (r <= 6.0 && r > 4.8) Dot(c, x + 6 + dx, cy + dy, schrift);
+        if (i == rg.ItemIndex() && r <= 2.5) Dot(c, x + 6 + dx, cy + dy, schrift);
       }
-    Text(c, x + 16, cy - lh / 2, rg.Items[static_cast<std::size_t>(i)], rg.Font.Color);
+    Text(c, x + 16, cy - lh / 2, rg.Items[static_cast<std::size_t>(i)], schrift);
   }
 }
 
 void DrawButton(TCanvas& c, const TButton& b) {
   Box(c, b.Left, b.Top, b.Left + b.Width, b.Top + b.Height, kButtonFace, kButtonEdge);
   int w = c.TextWidth(b.Caption), lh = c.TextHeight("");
-  Text(c, b.Left + (b.Width - w) / 2, b.Top + (b.Height - lh) / 2, b.Caption, 0x000000);
+  Text(c, b.Left + (b.Width - w) / 2, b.Top + (b.Height - lh) / 2, b.Caption,
+       b.Enabled ? 0x000000 : InaktivFarbe(0x000000, kButtonFace));
 }
 
 void DrawEdit(TCanvas& c, const TEdit& e) {
   Box(c, e.Left, e.Top, e.Left + e.Width, e.Top + e.Height, e.Color, kFrameGrey);
   ClippedText(c, e.Left + 1, e.Top + 1, e.Left + e.Width - 1, e.Top + e.Height - 1, e.Left + 3,
-              e.Top + (e.Height - c.TextHeight("")) / 2, e.Text(), e.Font.Color);
+              e.Top + (e.Height - c.TextHeight("")) / 2, e.Text(), Schrift(e));
 }
 
 void DrawControls(TCanvas& c, const std::vector<TControl*>& controls) {
@@ -118,17 +111,26 @@ void DrawControls(TCanvas& c, const std::vector<TControl*>& controls) {
 
 }  // namespace
 
-std::vector<TColor> TForm::ClientImage() const {
+void TForm::StatusZeichnen(TCanvas& c) const {
+  if (!status_.text.empty()) Text(c, status_.x, status_.y, status_.text, status_.farbe);
+}
+
+std::vector<TColor> TForm::Bild(bool mitStatus) const {
   TCanvas c(*Canvas);
   c.SetTrace(nullptr);
   c.SetRecorder(nullptr);
   DrawControls(c, controls_);
+  if (mitStatus) StatusZeichnen(c);
   return c.Pixels();
 }
 
+std::vector<TColor> TForm::ClientImage() const { return Bild(false); }
+
+std::vector<TColor> TForm::AnzeigeBild() const { return Bild(true); }
+
 TDrawing TForm::ClientDrawing() const {
   TDrawing d = drawing_;
-  TCanvas c(*Canvas);  // the controls' clipped texts copy pixels from under them
+  TCanvas c(*Canvas);  // the controls are drawn on a copy, recorded only
   c.SetTrace(nullptr);
   c.SetRecorder(&d);
   DrawControls(c, controls_);

@@ -83,7 +83,9 @@ class TFltkBackend final : public TBackend {
   ~TFltkBackend() override {
     // Work still running finishes; what it would hand back to forms that are gone is dropped.
     *lebendig_ = false;
-    for (std::thread& t : laeufe_) t.join();
+    for (auto& [nummer, t] : laeufe_) t.join();
+    for (auto& [nummer, uhr] : uhren_) Fl::remove_timeout(&Abgelaufen, uhr.get());
+    uhren_.clear();
     Fl::check();
     for (auto& [form, win] : windows_) {
       win->hide();
@@ -161,11 +163,26 @@ class TFltkBackend final : public TBackend {
     Fl::copy(text.data(), static_cast<int>(text.size()), 1);
   }
   void Background(std::function<void()> arbeit, std::function<void()> fertig) override {
-    auto* auftrag = new TAuftrag{std::move(fertig), lebendig_};
-    laeufe_.emplace_back([arbeit = std::move(arbeit), auftrag] {
-      arbeit();
-      Fl::awake(&Fertig, auftrag);
-    });
+    const int nummer = ++letzterLauf_;
+    auto* auftrag = new TAuftrag{std::move(fertig), lebendig_, this, nummer};
+    // Fertig runs on this thread, so it cannot look for the worker before it is entered here.
+    laeufe_.emplace(nummer, std::thread([arbeit = std::move(arbeit), auftrag] {
+                      arbeit();
+                      Fl::awake(&Fertig, auftrag);
+                    }));
+  }
+  int Timer(int ms, std::function<void()> wenn) override {
+    const int nummer = ++letzteUhr_;
+    auto uhr = std::make_unique<TUhr>(TUhr{this, nummer, std::move(wenn)});
+    Fl::add_timeout(ms / 1000.0, &Abgelaufen, uhr.get());
+    uhren_.emplace(nummer, std::move(uhr));
+    return nummer;
+  }
+  void TimerAbbrechen(int nummer) override {
+    auto it = uhren_.find(nummer);
+    if (it == uhren_.end()) return;
+    Fl::remove_timeout(&Abgelaufen, it->second.get());
+    uhren_.erase(it);
   }
   void ShowError(const std::string& message) override {
     std::cerr << Einsetzen(_("Fehler: {0}"), {message}) << std::endl;
@@ -177,11 +194,34 @@ class TFltkBackend final : public TBackend {
   struct TAuftrag {
     std::function<void()> fertig;
     std::shared_ptr<bool> lebendig;  // false once the backend is being destroyed
+    TFltkBackend* backend;           // valid while lebendig
+    int nummer;                      // of its worker in laeufe_
   };
-  // Runs on the event loop's thread, inside Fl::wait.
+  // Runs on the event loop's thread, inside Fl::wait. The worker has handed over and is ending:
+  // it is joined here, so that finished workers do not pile up for the whole run.
   static void Fertig(void* daten) {
     std::unique_ptr<TAuftrag> auftrag(static_cast<TAuftrag*>(daten));
-    if (*auftrag->lebendig) auftrag->fertig();
+    if (!*auftrag->lebendig) return;
+    auto& laeufe = auftrag->backend->laeufe_;
+    if (auto it = laeufe.find(auftrag->nummer); it != laeufe.end()) {
+      it->second.join();
+      laeufe.erase(it);
+    }
+    auftrag->fertig();
+  }
+  struct TUhr {
+    TFltkBackend* backend;
+    int nummer;
+    std::function<void()> wenn;
+  };
+  static void Abgelaufen(void* daten) {
+    auto* uhr = static_cast<TUhr*>(daten);
+    auto& uhren = uhr->backend->uhren_;
+    auto it = uhren.find(uhr->nummer);
+    if (it == uhren.end()) return;
+    const std::unique_ptr<TUhr> eigen = std::move(it->second);  // `wenn` may set or cancel timers
+    uhren.erase(it);
+    Abgefangen(eigen->wenn);
   }
 
   TFormWindow* Window(TForm& form) {
@@ -194,7 +234,10 @@ class TFltkBackend final : public TBackend {
   }
   std::map<TForm*, TFormWindow*> windows_;
   std::shared_ptr<bool> lebendig_ = std::make_shared<bool>(true);
-  std::vector<std::thread> laeufe_;
+  int letzterLauf_ = 0;
+  std::map<int, std::thread> laeufe_;  // workers whose result has not been taken yet
+  int letzteUhr_ = 0;
+  std::map<int, std::unique_ptr<TUhr>> uhren_;  // timers not yet run
 };
 
 }  // namespace

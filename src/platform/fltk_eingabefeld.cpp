@@ -1,6 +1,6 @@
 // The widget of the single-line edit field: FLTK's input field edits the text (cursor, selection,
-// clipboard) and hands each new text to the control's UserSetText; then its window takes over
-// the form again.
+// clipboard) and hands each new text to the control's UserSetText, Enter to its UserReturn; then
+// its window takes over the form again.
 #include <FL/Fl_Input.H>
 
 #include <string>
@@ -26,6 +26,11 @@ class TEditView : public Fl_Input, public TView {
   }
   Fl_Widget* Widget() override { return this; }
   int handle(int e) override {
+    if (e == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
+      e_.UserReturn();
+      AfterEvent(this);
+      return 1;
+    }
     // The form's shortcuts and its menu keys are not the field's to use.
     if (e == FL_KEYBOARD && (e_.Owner()->HasShortCut(TastenText()) || Fl::event_key() == FL_Menu ||
                              (Fl::event_key() == FL_F + 10 && Fl::event_state(FL_SHIFT))))

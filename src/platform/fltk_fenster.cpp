@@ -15,9 +15,17 @@ class TCanvasView : public Fl_Widget {
     clear_visible_focus();
   }
   void draw() override {
-    // The buffer's own size, whatever size the widget has been given.
+    // The buffer's own size, whatever size the widget has been given; a status message on a copy.
     const TCanvas& c = *form_.Canvas;
-    ToRgb(c.Pixels(), rgb_);
+    if (form_.Statusmeldung().text.empty()) {
+      ToRgb(c.Pixels(), rgb_);
+    } else {
+      TCanvas mitStatus(c);
+      mitStatus.SetTrace(nullptr);
+      mitStatus.SetRecorder(nullptr);
+      form_.StatusZeichnen(mitStatus);
+      ToRgb(mitStatus.Pixels(), rgb_);
+    }
     fl_draw_image(rgb_.data(), x(), y(), c.Width(), c.Height(), 3, 0);
   }
   int handle(int) override { return 0; }
@@ -57,6 +65,8 @@ void TFormWindow::Update() {
       Fl::delete_widget(w);
       it = views_.erase(it);
     } else {
+      Fl_Widget* w = it->second->Widget();
+      if (it->first->Enabled != (w->active() != 0)) it->first->Enabled ? w->activate() : w->deactivate();
       it->second->Update();
       ++it;
     }

@@ -23,7 +23,7 @@ class TRadioButton : public Fl_Round_Button {
     fl_color(color());
     fl_rectf(x(), y(), w(), h());
     int cy = y() + mitte_;
-    fl_color(labelcolor());
+    fl_color(labelcolor());  // the group's text colour, grey while the group is disabled
     fl_arc(x(), cy - 6, 13, 13, 0, 360);
     if (value()) fl_pie(x() + 3, cy - 3, 7, 7, 0, 360);
     fl_font(labelfont(), labelsize());
@@ -59,7 +59,7 @@ class TRadioView : public Fl_Group, public TView {
     int tw = static_cast<int>(fl_width(rg_.Caption.c_str()));
     fl_color(color());
     fl_rectf(x() + 8, y(), tw, lh);
-    fl_color(ToFl(rg_.Font.Color));
+    fl_color(ToFl(Schrift()));
     fl_draw(rg_.Caption.c_str(), x() + 8, y() + lh - fl_descent());
     draw_children();
   }
@@ -90,14 +90,17 @@ class TRadioView : public Fl_Group, public TView {
     for (int i = 0; i < children(); ++i) {
       auto* b = static_cast<TRadioButton*>(child(i));
       b->color(ToFl(rg_.Color));
-      b->labelcolor(ToFl(rg_.Font.Color));
-      b->selection_color(ToFl(rg_.Font.Color));
+      b->labelcolor(ToFl(Schrift()));
+      b->selection_color(ToFl(Schrift()));
       b->value(i == rg_.ItemIndex() ? 1 : 0);
     }
     redraw();
   }
 
  private:
+  // As the headless picture draws it: grey while disabled.
+  TColor Schrift() const { return rg_.Enabled ? rg_.Font.Color : InaktivFarbe(rg_.Font.Color, rg_.Color); }
+
   TRadioGroup& rg_;
   std::vector<std::string> items_;
   int columns_ = -1;

@@ -6,7 +6,9 @@
 
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "text/text.h"
@@ -14,8 +16,6 @@
 namespace holdeq {
 
 namespace {
-
-constexpr int kEmPixels = 11;
 
 struct TFoundFace {
   std::string file, family;
@@ -49,33 +49,72 @@ bool FindFace(const char* family, TFoundFace& out) {
   return ok;
 }
 
-}  // namespace
+// The family found (once) and the FreeType library with the faces made so far. Lives until the
+// process ends; the faces go before the library.
+struct TFontSource {
+  std::mutex lock;
+  bool found = false;
+  TFoundFace face;
+  FT_Library library = nullptr;
+  std::map<int, std::unique_ptr<TWindowFont>> sizes;
+  ~TFontSource() {
+    sizes.clear();
+    if (library) FT_Done_FreeType(library);
+  }
+  // Looks the family up and starts FreeType on the first call that succeeds.
+  void Prepare() {
+    if (!found) {
+      if (!FindFace("Liberation Sans", face)) {
+        if (!FindFace("DejaVu Sans", face))
+          throw std::runtime_error(
+              _("Keine Schrift gefunden: Liberation Sans fehlt (Paket fonts-liberation), DejaVu Sans als Ersatz ebenso"));
+        std::cerr << _("Warnung: Liberation Sans nicht gefunden, verwende DejaVu Sans") << "\n";
+      }
+      found = true;
+    }
+    if (!library && FT_Init_FreeType(&library)) {
+      library = nullptr;
+      throw std::runtime_error(_("FreeType lässt sich nicht starten"));
+    }
+  }
+};
 
-TWindowFont& TWindowFont::Get() {
-  static TWindowFont font;
-  return font;
+TFontSource& Source() {
+  static TFontSource source;
+  return source;
 }
 
-TWindowFont::TWindowFont() : ascii_(128), asciiLoaded_(128, false) {
-  TFoundFace found;
-  if (!FindFace("Liberation Sans", found)) {
-    if (!FindFace("DejaVu Sans", found))
-      throw std::runtime_error(
-          _("Keine Schrift gefunden: Liberation Sans fehlt (Paket fonts-liberation), DejaVu Sans als Ersatz ebenso"));
-    std::cerr << _("Warnung: Liberation Sans nicht gefunden, verwende DejaVu Sans") << "\n";
+}  // namespace
+
+TWindowFont& TWindowFont::Get(int pixels) {
+  if (pixels < 1 || pixels > kMaxPixels) throw std::invalid_argument("Schriftgröße " + std::to_string(pixels));
+  TFontSource& source = Source();
+  const std::lock_guard<std::mutex> hold(source.lock);
+  std::unique_ptr<TWindowFont>& font = source.sizes[pixels];
+  if (!font) {
+    try {
+      source.Prepare();
+      font.reset(new TWindowFont(pixels));
+    } catch (...) {
+      source.sizes.erase(pixels);
+      throw;
+    }
   }
-  FT_Library lib = nullptr;
-  if (FT_Init_FreeType(&lib)) throw std::runtime_error(_("FreeType lässt sich nicht starten"));
+  return *font;
+}
+
+// Called with the source prepared and locked.
+TWindowFont::TWindowFont(int pixels) : pixels_(pixels), ascii_(128), asciiLoaded_(128, false) {
+  const TFontSource& source = Source();
   FT_Face face = nullptr;
-  if (FT_New_Face(lib, found.file.c_str(), found.index, &face) || FT_Set_Pixel_Sizes(face, 0, kEmPixels)) {
+  if (FT_New_Face(source.library, source.face.file.c_str(), source.face.index, &face) ||
+      FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels))) {
     if (face) FT_Done_Face(face);
-    FT_Done_FreeType(lib);
-    throw std::runtime_error(Einsetzen(_("Schrift nicht lesbar: {0}"), {found.file}));
+    throw std::runtime_error(Einsetzen(_("Schrift nicht lesbar: {0}"), {source.face.file}));
   }
-  library_ = lib;
   face_ = face;
-  family_ = found.family;
-  file_ = found.file;
+  family_ = source.face.family;
+  file_ = source.face.file;
   // Scaled metrics are already rounded to whole pixels (26.6 fixed point).
   ascender_ = static_cast<int>(face->size->metrics.ascender >> 6);
   lineHeight_ = ascender_ - static_cast<int>(face->size->metrics.descender >> 6);
@@ -83,7 +122,6 @@ TWindowFont::TWindowFont() : ascii_(128), asciiLoaded_(128, false) {
 
 TWindowFont::~TWindowFont() {
   if (face_) FT_Done_Face(static_cast<FT_Face>(face_));
-  if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
 }
 
 const TGlyph& TWindowFont::Glyph(char32_t c) {

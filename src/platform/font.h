@@ -1,6 +1,7 @@
-// The window font: Liberation Sans at an 11-pixel em (fallback DejaVu Sans), found through
-// fontconfig and rendered by FreeType, hinted and antialiased. The same glyphs serve the window
-// and the images, so text looks identical in both.
+// The window font: Liberation Sans (fallback DejaVu Sans), found through fontconfig once and
+// rendered by FreeType, hinted and antialiased, at any pixel size: one face per size, made on
+// first use and kept for the process. The same glyphs serve the window and the images, so text
+// looks identical in both.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,6 +9,9 @@
 #include <vector>
 
 namespace holdeq {
+
+// The em of the window font at scale 1, in pixels.
+inline constexpr int kWindowFontPixels = 11;
 
 struct TGlyph {
   int Left = 0;     // pixels from the pen position to the bitmap's left edge
@@ -18,14 +22,20 @@ struct TGlyph {
   std::vector<std::uint8_t> Coverage;  // Rows × Width, 0 = empty .. 255 = full
 };
 
+// The window font at one size. Glyphs are loaded on first use; not for use by several threads
+// at once.
 class TWindowFont {
  public:
-  // The process-wide font, loaded on first use. Throws std::runtime_error when neither face is found.
-  static TWindowFont& Get();
+  // The font at an em of `pixels` (1 to kMaxPixels), made on first use and never destroyed before
+  // the process ends. Throws std::runtime_error when neither family is found or the face cannot
+  // be read, std::invalid_argument for a size out of range.
+  static TWindowFont& Get(int pixels = kWindowFontPixels);
+  static constexpr int kMaxPixels = 1000;
   ~TWindowFont();
   TWindowFont(const TWindowFont&) = delete;
   TWindowFont& operator=(const TWindowFont&) = delete;
 
+  int Pixels() const { return pixels_; }          // the em
   int Ascender() const { return ascender_; }      // pixels from the cell top to the baseline
   int LineHeight() const { return lineHeight_; }  // ascender + descender, pixels
   const std::string& Family() const { return family_; }
@@ -34,11 +44,10 @@ class TWindowFont {
   int TextWidth(const std::u32string& text);  // sum of advances, no kerning
 
  private:
-  TWindowFont();
+  explicit TWindowFont(int pixels);
   TGlyph Load(char32_t c);
-  void* library_ = nullptr;  // FT_Library
-  void* face_ = nullptr;     // FT_Face
-  int ascender_ = 0, lineHeight_ = 0;
+  void* face_ = nullptr;  // FT_Face
+  int pixels_ = 0, ascender_ = 0, lineHeight_ = 0;
   std::string family_, file_;
   std::vector<TGlyph> ascii_;
   std::vector<bool> asciiLoaded_;

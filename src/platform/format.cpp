@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "text/text.h"
@@ -27,13 +28,19 @@ char EnvironmentSeparator() {
 }
 
 // The exact decimal expansion of |v| with at least `decimals` + 1 fraction digits. A long double
-// with binary exponent e has no bits below 2^(e-63), so 63 - e fraction digits are exact and
-// nothing is left to round. std::to_chars reads no locale.
+// with binary exponent e has no bits below 2^(e - kFractionBits) (63 for x87), and none below
+// the smallest subnormal, so that many fraction digits are exact and nothing is left to round.
+// std::to_chars reads no locale.
+constexpr int kFractionBits = std::numeric_limits<long double>::digits - 1;
+constexpr int kLowestBit = std::numeric_limits<long double>::digits - std::numeric_limits<long double>::min_exponent;
+constexpr int kIntegerDigits = std::numeric_limits<long double>::max_exponent10 + 1;  // of the largest value
+static_assert(std::numeric_limits<long double>::radix == 2, "the exact expansion counts binary digits");
+
 std::string ExactDigits(long double mag, int decimals) {
-  int exact = mag == 0.0L ? 0 : 63 - std::ilogb(mag);
-  int precision = std::max(decimals + 1, std::min(exact, 16500));
-  // Up to 4933 integer digits (LDBL_MAX), the point and the fraction.
-  std::string s(static_cast<std::size_t>(precision) + 4940, '\0');
+  int exact = mag == 0.0L ? 0 : kFractionBits - std::ilogb(mag);
+  int precision = std::max(decimals + 1, std::min(exact, kLowestBit));
+  // The integer digits, the point and the fraction.
+  std::string s(static_cast<std::size_t>(precision) + kIntegerDigits + 8, '\0');
   auto [ende, fehler] = std::to_chars(s.data(), s.data() + s.size(), mag, std::chars_format::fixed, precision);
   if (fehler != std::errc()) throw std::runtime_error(_("Zahl nicht formatierbar"));
   s.resize(static_cast<std::size_t>(ende - s.data()));

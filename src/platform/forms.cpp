@@ -42,6 +42,13 @@ void TControl::Ausloesen(const TNotifyEvent& handler) {
   }
 }
 
+TColor InaktivFarbe(TColor text, TColor hintergrund) {
+  TColor r = 0;
+  for (int shift : {0, 8, 16})
+    r |= ((((text >> shift) & 0xFF) + ((hintergrund >> shift) & 0xFF)) / 2) << shift;
+  return r;
+}
+
 // ---- TComboBox
 
 void TComboBox::SetItemIndex(int i) {
@@ -57,12 +64,13 @@ void TComboBox::SetText(const std::string& t) {
 }
 
 void TComboBox::UserSelect(int index) {
-  if (index < 0 || index >= static_cast<int>(Items.size())) return;
+  if (!Enabled || index < 0 || index >= static_cast<int>(Items.size())) return;
   SetItemIndex(index);
   Click();
 }
 
 void TComboBox::UserStep(int delta) {
+  if (!Enabled) return;
   int dir = delta < 0 ? -1 : 1;
   for (int k = 0; k < std::abs(delta); ++k) {
     int n = static_cast<int>(Items.size());  // a handler may have changed the list
@@ -75,7 +83,7 @@ void TComboBox::UserStep(int delta) {
 }
 
 void TComboBox::UserType(const std::string& text) {
-  if (Style != TComboBoxStyle::csDropDown) return;
+  if (!Enabled || Style != TComboBoxStyle::csDropDown) return;
   for (const std::string& ch : Utf8Characters(text)) {
     typed_ += ch;
     auto it = std::find_if(Items.begin(), Items.end(),
@@ -91,7 +99,7 @@ void TComboBox::UserType(const std::string& text) {
 }
 
 void TComboBox::UserBackspace() {
-  if (Style != TComboBoxStyle::csDropDown) return;
+  if (!Enabled || Style != TComboBoxStyle::csDropDown) return;
   if (!typed_.empty() && text_ != typed_) {
     text_ = typed_;  // the selected completed tail goes first
   } else if (!text_.empty()) {
@@ -117,14 +125,16 @@ TRadioGroup::TPlatz TRadioGroup::Platz(int i, int zeilenhoehe) const {
 }
 
 void TRadioGroup::UserSelect(int index) {
-  if (index < 0 || index >= static_cast<int>(Items.size()) || index == itemIndex_) return;
+  if (!Enabled || index < 0 || index >= static_cast<int>(Items.size()) || index == itemIndex_) return;
   itemIndex_ = index;
   Click();
 }
 
 // ---- TButton
 
-void TButton::UserClick() { Click(); }
+void TButton::UserClick() {
+  if (Enabled) Click();
+}
 
 // ---- TEdit
 
@@ -137,14 +147,16 @@ void TEdit::UserBackspace() {
 }
 
 void TEdit::UserSetText(const std::string& text) {
-  if (text == text_) return;
+  if (!Enabled || text == text_) return;
   text_ = text;
   Ausloesen(OnChange);
 }
 
-// ---- TForm
+void TEdit::UserReturn() {
+  if (Enabled) Ausloesen(OnReturn);
+}
 
-TForm::TForm() : TForm(kClientWidth, kClientHeight) {}
+// ---- TForm
 
 TForm::TForm(int clientWidth, int clientHeight)
     : Canvas(new TCanvas(clientWidth, clientHeight)),
@@ -155,6 +167,7 @@ TForm::TForm(int clientWidth, int clientHeight)
 }
 
 TForm::~TForm() {
+  if (statusUhr_) Application->Backend().TimerAbbrechen(statusUhr_);
   Application->Backend().FormGone(*this);
   while (!controls_.empty()) {
     TControl* c = controls_.back();
@@ -181,9 +194,21 @@ void TForm::Close() {
   Application->Backend().Close(*this);
 }
 
+void TForm::StatusZeigen(const std::string& text, int x, int y, TColor farbe, int ms) {
+  TBackend& backend = Application->Backend();
+  if (statusUhr_) backend.TimerAbbrechen(statusUhr_);
+  status_ = {text, x, y, farbe};
+  statusUhr_ = backend.Timer(ms, [this] {
+    statusUhr_ = 0;
+    status_ = {};
+    Application->Backend().Update(*this);
+  });
+  backend.Update(*this);
+}
+
 std::vector<TColor> TForm::WindowImage() {
   std::vector<TColor> shown = Application->Backend().WindowImage(*this);
-  return shown.empty() ? ClientImage() : shown;
+  return shown.empty() ? AnzeigeBild() : shown;
 }
 
 void TForm::Repaint() {

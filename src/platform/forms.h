@@ -54,6 +54,9 @@ class TControl : public TObject {
   int TabOrder = 0;
   TColor Color = 0xFFFFFF;  // background
   TFont Font;               // text colour
+  // false: drawn grey (InaktivFarbe) and deaf to the user: its User* actions do nothing, and the
+  // window neither focuses nor selects it.
+  bool Enabled = true;
   TNotifyEvent OnClick;
 
  protected:
@@ -66,6 +69,9 @@ class TControl : public TObject {
   friend class TForm;
   TForm* owner_;
 };
+
+// The text and marks of a disabled control: halfway between its text colour and its background.
+TColor InaktivFarbe(TColor text, TColor hintergrund);
 
 enum class TComboBoxStyle { csDropDownList, csDropDown };  // list only / with an edit field
 
@@ -145,11 +151,13 @@ class TEdit : public TControl {
   const std::string& Text() const { return text_; }
   void SetText(const std::string& t) { text_ = t; }  // from code; fires nothing
   TNotifyEvent OnChange;
+  TNotifyEvent OnReturn;  // Enter in the field: the user is done with the text
 
   // User actions, each firing OnChange once when the text changed.
   void UserType(const std::string& text);  // types the characters (UTF-8) at the end, one event each
   void UserBackspace();                    // removes the last character
   void UserSetText(const std::string& text);  // the field's whole new text (editing, pasting)
+  void UserReturn();                          // Enter: fires OnReturn
 
  private:
   std::string text_;
@@ -159,8 +167,6 @@ class TBackend;
 
 class TForm : public TObject {
  public:
-  // The main window's client area, kClientWidth × kClientHeight.
-  TForm();
   // A client area (and canvas) of its own size in pixels; Width and Height take the frame on.
   TForm(int clientWidth, int clientHeight);
   ~TForm() override;
@@ -170,7 +176,7 @@ class TForm : public TObject {
   TCanvas* Canvas;  // owned; the client area, the size the form was made with; the window's backing store
   TColor Color = 0xFFFFFF;
   std::string Caption;
-  int Width = 1023, Height = 740;  // outer size, frame and caption bar included
+  int Width, Height;               // outer size, frame and caption bar included
   int Left = 0, Top = 0;           // outer position on the screen; FLTK puts the client area at
                                    // Left + 8, Top + 27 inside the assumed frame
   TNotifyEvent OnCreate;
@@ -188,6 +194,21 @@ class TForm : public TObject {
   // Whether an item of the pop-up menu has this shortcut.
   bool HasShortCut(const std::string& taste) const;
 
+  // A short message over the client area, e.g. that something worked: `text` with its top left
+  // at (x, y) in `farbe`, in the canvas's font, for `ms` milliseconds; then the platform's timer
+  // takes it away. A new one replaces it and its time. It is no part of the canvas (neither its
+  // pixels nor its trace) nor of the exported pictures: the window shows it on top while it lasts
+  // (AnzeigeBild, WindowImage).
+  struct TStatusmeldung {
+    std::string text;  // empty: none shown
+    int x = 0, y = 0;
+    TColor farbe = 0;
+  };
+  void StatusZeigen(const std::string& text, int x, int y, TColor farbe, int ms);
+  const TStatusmeldung& Statusmeldung() const { return status_; }
+  // Writes the message, if any, onto `c`, a copy of the canvas: what the window shows.
+  void StatusZeichnen(TCanvas& c) const;
+
   void Show();
   // Ends the message loop when this is the main form; safe to call from a handler.
   void Close();
@@ -199,10 +220,13 @@ class TForm : public TObject {
   bool Closed() const { return closed_; }
   const std::vector<TControl*>& Controls() const { return controls_; }
 
-  // Image of the whole client area: the canvas with simple drawings of the controls on top.
+  // Image of the whole client area: the canvas with simple drawings of the controls on top; what
+  // the exports write, so without a status message.
   std::vector<TColor> ClientImage() const;
+  // ClientImage() with the status message on top while one shows: what the window shows.
+  std::vector<TColor> AnzeigeBild() const;
   // The client area as the display shows it (FLTK: read back from the window after drawing all
-  // pending changes; headless: ClientImage()). The canvas's size.
+  // pending changes; headless: AnzeigeBild()). The canvas's size.
   std::vector<TColor> WindowImage();
   // Writes ClientImage() as a PNG of the canvas's size, whole or not at all (see TFileWriter);
   // throws std::runtime_error.
@@ -223,8 +247,11 @@ class TForm : public TObject {
  private:
   friend class TControl;
   friend class TApplication;
+  std::vector<TColor> Bild(bool mitStatus) const;  // ClientImage, AnzeigeBild
   std::vector<TControl*> controls_;  // owned; deleted with the form
   TDrawing drawing_;                 // what Canvas records
+  TStatusmeldung status_;
+  int statusUhr_ = 0;                // the timer that ends the message, 0 for none
   bool visible_ = false;
   bool closed_ = false;
 };
@@ -282,11 +309,12 @@ class TApplication {
   // Fills Screen with the real screen size (headless: 1920 × 1080 unless Screen was set before).
   // Ends what an earlier Initialize left (Finish) and clears Errors().
   void Initialize(TBackendKind kind = TBackendKind::Fltk);
-  // Makes the form, assigns it to Referenz before its creation handler runs, then runs OnCreate
-  // (an escaping exception goes to ShowException). The first form made is the main form.
-  template <class F>
-  void CreateForm(F*& Referenz) {
-    Referenz = new F();
+  // Makes the form from `args` (a plain TForm: its client size), assigns it to Referenz before its
+  // creation handler runs, then runs OnCreate (an escaping exception goes to ShowException). The
+  // first form made is the main form.
+  template <class F, class... A>
+  void CreateForm(F*& Referenz, A&&... args) {
+    Referenz = new F(std::forward<A>(args)...);
     Adopt(Referenz);
   }
   // Runs the message loop until the main form is closed (headless: returns at once).

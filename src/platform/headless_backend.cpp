@@ -1,39 +1,64 @@
+#include "platform/headless_backend.h"
+
+#include <algorithm>
 #include <iostream>
 
-#include "platform/backend.h"
 #include "platform/forms.h"
 #include "text/text.h"
 
 namespace holdeq {
 
-namespace {
+void THeadlessBackend::ShowError(const std::string& message) {
+  std::cerr << Einsetzen(_("Fehler: {0}"), {message}) << std::endl;
+}
 
-// No display: the forms are plain objects, driven from code; errors go to stderr.
-class THeadlessBackend final : public TBackend {
- public:
-  void ScreenSize(int&, int&) override {}
-  void Show(TForm&) override {}
-  void Update(TForm&) override {}
-  void Repaint(TForm&) override {}
-  void Close(TForm&) override {}
-  void FormGone(TForm&) override {}
-  void Run(TForm*) override {}
-  std::vector<TColor> WindowImage(TForm&) override { return {}; }
-  void ShowError(const std::string& message) override {
-    std::cerr << Einsetzen(_("Fehler: {0}"), {message}) << std::endl;
+std::optional<std::string> THeadlessBackend::SaveDialog(const TSaveDialog& dialog) {
+  if (!Application->HeadlessDialog) return std::nullopt;
+  return Application->HeadlessDialog(dialog);
+}
+
+void THeadlessBackend::Background(std::function<void()> arbeit, std::function<void()> fertig) {
+  if (aufschieben_) {
+    warteschlange_.emplace_back(std::move(arbeit), std::move(fertig));
+    return;
   }
-  std::optional<std::string> SaveDialog(const TSaveDialog& dialog) override {
-    if (!Application->HeadlessDialog) return std::nullopt;
-    return Application->HeadlessDialog(dialog);
-  }
-  void SetClipboard(const std::string&) override {}
-  void Background(std::function<void()> arbeit, std::function<void()> fertig) override {
+  arbeit();
+  fertig();
+}
+
+int THeadlessBackend::Abarbeiten() {
+  int n = 0;
+  while (!warteschlange_.empty()) {
+    auto [arbeit, fertig] = std::move(warteschlange_.front());
+    warteschlange_.pop_front();
     arbeit();
     fertig();
+    ++n;
   }
-};
+  return n;
+}
 
-}  // namespace
+int THeadlessBackend::Timer(int ms, std::function<void()> wenn) {
+  const int nummer = ++letzteUhr_;
+  uhren_.emplace(std::make_pair(jetzt_ + std::max(ms, 0), nummer), std::move(wenn));
+  return nummer;
+}
+
+void THeadlessBackend::TimerAbbrechen(int nummer) {
+  std::erase_if(uhren_, [nummer](const auto& u) { return u.first.second == nummer; });
+}
+
+void THeadlessBackend::Vorruecken(int ms) {
+  const std::int64_t ziel = jetzt_ + std::max(ms, 0);
+  while (!uhren_.empty() && uhren_.begin()->first.first <= ziel) {
+    auto erste = uhren_.begin();
+    jetzt_ = erste->first.first;
+    std::function<void()> wenn = std::move(erste->second);
+    uhren_.erase(erste);
+    Abgefangen(wenn);
+  }
+  jetzt_ = ziel;
+}
 
 std::unique_ptr<TBackend> MakeHeadlessBackend() { return std::make_unique<THeadlessBackend>(); }
 

@@ -62,7 +62,7 @@ void Kasten(std::string& out, long long x1, long long y1, long long x2, long lon
 
 // TextOut: the brush's box, then the glyphs at the canvas's pen positions.
 void Schrift(std::string& out, const TDrawCall& t, int width, int height, const std::string& extra) {
-  TWindowFont& font = TWindowFont::Get();
+  TWindowFont& font = TWindowFont::Get(t.FontPixels);
   const std::u32string zeichen = DecodeUtf8(t.Text);
   const long long x = t.X1, y = t.Y1, breite = font.TextWidth(zeichen);
   if (t.Brush.Style == TBrushStyle::bsSolid)
@@ -78,8 +78,10 @@ void Schrift(std::string& out, const TDrawCall& t, int width, int height, const 
   }
   // The characters in the order given, left to right, as the canvas sets them (no reordering or
   // mirroring of right-to-left text).
+  const std::string groesse =
+      t.FontPixels == kWindowFontPixels ? std::string() : " font-size=\"" + std::to_string(t.FontPixels) + '"';
   out += "<text x=\"" + lage + "\" y=\"" + std::to_string(y + font.Ascender()) + "\" fill=\"" + Farbe(t.Font.Color) +
-         "\" direction=\"ltr\" unicode-bidi=\"bidi-override\"" + extra + '>' + text + "</text>\n";
+         '"' + groesse + " direction=\"ltr\" unicode-bidi=\"bidi-override\"" + extra + '>' + text + "</text>\n";
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ std::string SvgText(int width, int height, const TDrawing& drawing) {
       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w + "\" height=\"" + h +
       "\" viewBox=\"0 0 " + w + ' ' + h + "\" xml:space=\"preserve\" font-family=\"";
   for (char32_t c : DecodeUtf8(TWindowFont::Get().Family())) Zeichen(out, c);
-  out += ", sans-serif\" font-size=\"11\">\n";
+  out += ", sans-serif\" font-size=\"" + std::to_string(kWindowFontPixels) + "\">\n";
   std::map<std::tuple<int, int, int, int>, std::string> ausschnitte;  // clip box -> its id
   svg::TStriche striche(width, height, out);
   for (const TDrawCall& call : drawing.Calls()) {
@@ -110,7 +112,7 @@ std::string SvgText(int width, int height, const TDrawing& drawing) {
     }
     switch (call.Kind) {
       case TDrawCall::TKind::Line:
-        striche.Strich(call.X1, call.Y1, call.X2, call.Y2, call.Pen, extra);
+        striche.Strich(call.X1, call.Y1, call.X2, call.Y2, call.Pen, call.Unit, extra);
         break;
       case TDrawCall::TKind::Fill:
         striche.Abschliessen();
@@ -123,12 +125,12 @@ std::string SvgText(int width, int height, const TDrawing& drawing) {
           Kasten(out, call.X1, call.Y1, call.X2, call.Y2, width, height, call.Brush.Color, extra);
         }
         // The outline as the canvas draws it: four strokes over the outermost pixels inside.
-        const long long l = call.X1, t = call.Y1, r = static_cast<long long>(call.X2) - 1,
-                        b = static_cast<long long>(call.Y2) - 1;
-        striche.Strich(l, t, r, t, call.Pen, extra);
-        striche.Strich(r, t, r, b, call.Pen, extra);
-        striche.Strich(r, b, l, b, call.Pen, extra);
-        striche.Strich(l, b, l, t, call.Pen, extra);
+        const long long l = call.X1, t = call.Y1, r = std::max(l, call.X2 - call.Unit),
+                        b = std::max(t, call.Y2 - call.Unit);
+        striche.Strich(l, t, r, t, call.Pen, call.Unit, extra);
+        striche.Strich(r, t, r, b, call.Pen, call.Unit, extra);
+        striche.Strich(r, b, l, b, call.Pen, call.Unit, extra);
+        striche.Strich(l, b, l, t, call.Pen, call.Unit, extra);
         break;
       }
       case TDrawCall::TKind::Text:

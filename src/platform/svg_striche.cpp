@@ -44,42 +44,49 @@ void Sichtbar(double a, double d, double n, double lo, double hi, long long& fir
 
 }  // namespace
 
-void TStriche::Strich(long long x1, long long y1, long long x2, long long y2, const TPen& pen,
+void TStriche::Strich(long long x1, long long y1, long long x2, long long y2, const TPen& pen, int einheit,
                       const std::string& extra) {
   const long long dx = x2 - x1, dy = y2 - y1;
   const long long n = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
   if (n == 0) return;  // draws nothing and leaves an open path as it is
   const int w = std::max(pen.Width, 1);
+  einheit = std::max(einheit, 1);
+  // The stamp's centre: the pixel's for an odd width, half a pixel right and down for an even one.
+  const double versatz = w % 2 == 0 ? 1.0 : 0.5;
   const double fx = static_cast<double>(dx), fy = static_cast<double>(dy), fn = static_cast<double>(n);
   auto mitte = [&](long long i) {
-    return Punkt{static_cast<double>(x1) + static_cast<double>(i) * fx / fn + 0.5,
-                 static_cast<double>(y1) + static_cast<double>(i) * fy / fn + 0.5};
+    return Punkt{static_cast<double>(x1) + static_cast<double>(i) * fx / fn + versatz,
+                 static_cast<double>(y1) + static_cast<double>(i) * fy / fn + versatz};
   };
   // The steps whose stamp can reach the canvas: centres within the canvas widened by the pen.
   const double rand = w + 2.0;
-  long long first = 0, last = n - 1;
-  Sichtbar(static_cast<double>(x1) + 0.5, fx, fn, -rand, width_ + rand, first, last);
-  Sichtbar(static_cast<double>(y1) + 0.5, fy, fn, -rand, height_ + rand, first, last);
-  // A dotted pen sets the even steps; from two pixels wide its stamps touch and it draws solid.
+  long long first = 0, last = std::max(n - einheit, 0LL);
+  const long long ende = last;
+  Sichtbar(static_cast<double>(x1) + versatz, fx, fn, -rand, width_ + rand, first, last);
+  Sichtbar(static_cast<double>(y1) + versatz, fy, fn, -rand, height_ + rand, first, last);
+  // A dotted pen sets every (2·einheit)-th step; where its stamps touch it draws solid.
+  const long long periode = 2LL * einheit;
   const bool punktiert = pen.Style == TPenStyle::psDot;
   if (punktiert) {
-    first += first & 1;
-    last -= last & 1;
+    first += (periode - first % periode) % periode;
+    last -= last % periode;
   }
   if (first > last) return;
   const Punkt a = mitte(first), b = mitte(last);
 
-  if (punktiert && w == 1) {
+  if (punktiert && w < periode) {
     Abschliessen();
-    // Dashes one step long, centred on the even steps' centres.
+    // Dashes as long as a stamp, centred on the stamped steps' centres.
     const double laenge = std::hypot(fx, fy), schritt = laenge / fn;
-    const double ux = fx / laenge * schritt / 2, uy = fy / laenge * schritt / 2;
+    const double ux = fx / laenge * schritt * w / 2, uy = fy / laenge * schritt * w / 2;
+    const std::string an = Zahl(schritt * w), aus = Zahl(schritt * static_cast<double>(periode - w));
     out_ += "<path d=\"M " + Zahl(a.x - ux) + ' ' + Zahl(a.y - uy) + " L " + Zahl(b.x + ux) + ' ' + Zahl(b.y + uy) +
-            "\" fill=\"none\" stroke=\"" + Farbe(pen.Color) + "\" stroke-dasharray=\"" + Zahl(schritt) + '"' + extra +
-            "/>\n";
+            "\" fill=\"none\" stroke=\"" + Farbe(pen.Color) + '"' +
+            (w == 1 ? std::string() : " stroke-width=\"" + std::to_string(w) + '"') + " stroke-dasharray=\"" + an +
+            (an == aus ? std::string() : ' ' + aus) + '"' + extra + "/>\n";
     return;
   }
-  const bool ganz = first == 0 && last == n - 1;
+  const bool ganz = first == 0 && last == ende;
   const bool gleich = pen.Color == stift_.Color && w == stift_.Width && extra == extra_;
   const bool flach = static_cast<double>(dx) * static_cast<double>(richtungX_) +
                          static_cast<double>(dy) * static_cast<double>(richtungY_) >= 0;

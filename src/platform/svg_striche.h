@@ -13,17 +13,18 @@ std::string Zahl(double v);
 // "#rrggbb".
 std::string Farbe(TColor c);
 
-// Collects the strokes of LineTo (from (x1, y1) towards (x2, y2), end pixel left out, in the
-// pen's width and style) and writes them to `out` as paths through the centres of their pixels:
-// solid strokes with square caps, so that a w-pixel pen covers the w × w squares the canvas
-// stamps; dotted ones dashed one pixel on, one off from the start pixel. Solid strokes that
-// continue one another in the same pen and clip, turning by 90° at most, become one path (a
-// sharper turn would not cover the stamp's square at the vertex).
+// Collects the strokes of LineTo (from (x1, y1) towards (x2, y2), the last `einheit` pixels left
+// out, in the pen's width and style) and writes them to `out` as paths through the centres of the
+// squares the canvas stamps: solid strokes with square caps, so that a w-pixel pen covers those
+// w × w squares; dotted ones dashed `einheit` pixels on, as many off from the start pixel. Solid
+// strokes that continue one another in the same pen and clip, turning by 90° at most, become one
+// path (a sharper turn would not cover the stamp's square at the vertex).
 class TStriche {
  public:
   TStriche(int width, int height, std::string& out) : width_(width), height_(height), out_(out) {}
   // `extra`: further attributes of the element (a clip path), empty or starting with a blank.
-  void Strich(long long x1, long long y1, long long x2, long long y2, const TPen& pen, const std::string& extra);
+  void Strich(long long x1, long long y1, long long x2, long long y2, const TPen& pen, int einheit,
+              const std::string& extra);
   // Writes the open path; call before anything else is written to `out`.
   void Abschliessen();
 

@@ -18,15 +18,21 @@ using Abweisungen = test::ProgrammStart;
 
 // The usage named by a refusal of the first argument.
 const std::string kAufruf =
-    "erlaubt: holdeq [--lang de|en]  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | "
-    "click:Button1 | type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE] [--svg FILE] [--csv FILE] "
-    "[--json FILE] [--fs HZ [--series E12|E24|E48|E96|exakt] [--topology sk|mfb] [--design window|optimum] "
-    "[--netlist FILE]] [--lang de|en]  |  holdeq --version  |  holdeq --help";
+    "erlaubt: holdeq  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
+    "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE] [--svg FILE] [--csv FILE] [--json FILE] "
+    "[--fs HZ [--series E12|E24|E48|E96|exakt] [--series-r E12|E24|E48|E96|exakt] [--series-c E12|E24|E48|E96|exakt] "
+    "[--topology sk|mfb] [--design window|optimum|k1] [--gbw HZ] [--opamp ideal|single-pole] [--predistort on|off] "
+    "[--r0 auto|OHM] [--target-db DB] [--netlist FILE]]  |  holdeq --version  |  holdeq --help";
 // Everything allowed after --headless, as an unknown action or option lists it.
 const std::string kAlles =
     " (erlaubt: select:CONTROL:INDEX, click:B_invertieren, click:Button1, type:CB_fo:TEXT, --report, --trace FILE, "
-    "--png FILE, --svg FILE, --csv FILE, --json FILE, --fs HZ, --series E12|E24|E48|E96|exakt, --topology sk|mfb, "
-    "--design window|optimum, --netlist FILE, --lang de|en)";
+    "--png FILE, --svg FILE, --csv FILE, --json FILE, --fs HZ, --series E12|E24|E48|E96|exakt, "
+    "--series-r E12|E24|E48|E96|exakt, --series-c E12|E24|E48|E96|exakt, --topology sk|mfb, "
+    "--design window|optimum|k1, --gbw HZ, --opamp ideal|single-pole, --predistort on|off, --r0 auto|OHM, "
+    "--target-db DB, --netlist FILE)";
+const std::string kGbw = " (erlaubt: --gbw HZ, eine Zahl in Hz, auch mit k, M oder G: 10M, 2.5G; 1 Hz bis 10 THz)";
+const std::string kR0 = " (erlaubt: --r0 auto|OHM, auto oder eine Zahl in Ω, auch mit k oder M: 4.7k; 100 Ω bis 1 MΩ)";
+const std::string kZiel = " (erlaubt: --target-db DB, eine Zahl in dB: 0.05; 0.001 bis 10)";
 const std::string kFs =
     " (erlaubt: --fs HZ, eine Zahl in Hz, auch mit k, M oder G: 48000, 44.1k, 1M; 1 Hz bis 10 GHz)";
 const std::string kSchreibbar = " (erlaubt: eine schreibbare Datei in einem vorhandenen Verzeichnis)";
@@ -135,14 +141,41 @@ const Fall kFaelle[] = {
     {{"--headless", "--fs", "48k", "--topology", "sk", "--topology", "sk"},
      "--topology doppelt angegeben (erlaubt: --topology sk|mfb)"},
     {{"--headless", "--fs", "48k", "--design", "minimax"},
-     "--design \"minimax\": unbekannter Entwurf (erlaubt: --design window|optimum)"},
-    {{"--headless", "--fs", "48k", "--design"}, "--design ohne Wert (erlaubt: --design window|optimum)"},
+     "--design \"minimax\": unbekannter Entwurf (erlaubt: --design window|optimum|k1)"},
+    {{"--headless", "--fs", "48k", "--design"}, "--design ohne Wert (erlaubt: --design window|optimum|k1)"},
     {{"--headless", "--fs", "48k", "--design", "window", "--design", "window"},
-     "--design doppelt angegeben (erlaubt: --design window|optimum)"},
+     "--design doppelt angegeben (erlaubt: --design window|optimum|k1)"},
+    // The op-amp, the series of R and C, the impedance level and the tolerance target.
+    {{"--headless", "--fs", "48k", "--series-r", "E6"},
+     "--series-r \"E6\": unbekannte Reihe (erlaubt: --series-r E12|E24|E48|E96|exakt)"},
+    {{"--headless", "--fs", "48k", "--series-c"}, "--series-c ohne Wert (erlaubt: --series-c E12|E24|E48|E96|exakt)"},
+    {{"--headless", "--fs", "48k", "--gbw", "0"}, "--gbw \"0\": GBW muss größer als 0 sein" + kGbw},
+    {{"--headless", "--fs", "48k", "--gbw", "20000G"}, "--gbw \"20000G\": GBW muss zwischen 1 Hz und 10 THz liegen" + kGbw},
+    {{"--headless", "--fs", "48k", "--gbw", "10MHz"}, "--gbw \"10MHz\": GBW: unerwartetes Zeichen nach der Zahl" + kGbw},
+    {{"--headless", "--fs", "48k", "--gbw", "1M", "--gbw", "2M"}, "--gbw doppelt angegeben" + kGbw},
+    {{"--headless", "--fs", "48k", "--opamp", "real"},
+     "--opamp \"real\": unbekanntes Modell (erlaubt: --opamp ideal|single-pole)"},
+    {{"--headless", "--fs", "48k", "--predistort", "ja"},
+     "--predistort \"ja\": weder on noch off (erlaubt: --predistort on|off)"},
+    {{"--headless", "--fs", "48k", "--r0", "50"}, "--r0 \"50\": R0 muss zwischen 100 Ω und 1 MΩ liegen" + kR0},
+    {{"--headless", "--fs", "48k", "--r0", "Auto"}, "--r0 \"Auto\": R0 ist keine Zahl" + kR0},
+    {{"--headless", "--fs", "48k", "--target-db", "0"}, "--target-db \"0\": Ziel muss größer als 0 sein" + kZiel},
+    {{"--headless", "--fs", "48k", "--target-db", "0.05k"},
+     "--target-db \"0.05k\": Ziel: unerwartetes Zeichen nach der Zahl" + kZiel},
+    {{"--headless", "--fs", "48k", "--target-db", "20"},
+     "--target-db \"20\": Ziel muss zwischen 0.001 und 10 dB liegen" + kZiel},
+    // What the circuit's options ask of each other.
+    {{"--headless", "--fs", "48k", "--opamp", "ideal", "--gbw", "10M"},
+     "--gbw mit --opamp ideal (erlaubt: --gbw HZ nur mit dem Ein-Pol-Modell, --opamp single-pole)"},
+    {{"--headless", "--fs", "48k", "--predistort", "off"},
+     "--predistort ohne --gbw (erlaubt: --predistort on|off nur zusammen mit --gbw HZ)"},
     // Options that need --fs; of several, the netlist first, then the values in the list's order.
     {{"--headless", "--netlist", "n.cir"}, "--netlist ohne --fs (erlaubt: --netlist nur zusammen mit --fs HZ)"},
     {{"--headless", "--series", "E96"}, "--series ohne --fs (erlaubt: --series nur zusammen mit --fs HZ)"},
     {{"--headless", "--design", "optimum"}, "--design ohne --fs (erlaubt: --design nur zusammen mit --fs HZ)"},
+    {{"--headless", "--gbw", "10M"}, "--gbw ohne --fs (erlaubt: --gbw nur zusammen mit --fs HZ)"},
+    {{"--headless", "--target-db", "0.1", "--r0", "auto"},
+     "--r0 ohne --fs (erlaubt: --r0 nur zusammen mit --fs HZ)"},
     {{"--headless", "--design", "optimum", "--topology", "mfb"},
      "--topology ohne --fs (erlaubt: --topology nur zusammen mit --fs HZ)"},
     {{"--headless", "--design", "optimum", "--topology", "mfb", "--series", "E12", "--netlist", "n.cir"},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/form1.h"
 #include "platform/png.h"
 #include "programm_start.h"
 

@@ -17,6 +17,7 @@
 #include "platform/fensterbild.h"
 #include "platform/liste_offen.h"
 #include "platform/png.h"
+#include "support/testfenster.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ int Pixel(const char* datei, int x, int y) {
 
 int main(int argc, char** argv) {
   const std::string art = argc > 1 ? argv[1] : "";
-  if (art == "foto" && argc == 4) return Foto(argv[2], argv[3], holdeq::kClientWidth, holdeq::kClientHeight);
+  if (art == "foto" && argc == 4)
+    return Foto(argv[2], argv[3], holdeq::test::kFensterBreite, holdeq::test::kFensterHoehe);
   if (art == "foto" && argc == 6) return Foto(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]));
   if (art == "vergleich" && argc >= 4) return Vergleich(argc, argv);
   if (art == "menue" && argc == 2) return holdeq::test::ListeOffen() ? 0 : 1;

@@ -47,8 +47,8 @@ TEST_P(Kombinationen, EveryCombinationRedrawsWithoutError) {
 INSTANTIATE_TEST_SUITE_P(AlleWerte, Kombinationen,
                          ::testing::Values(Bereich{0, false}, Bereich{1, false}, Bereich{2, false}, Bereich{0, true},
                                            Bereich{1, true}, Bereich{2, true}),
-                         [](const auto& info) {
-                           return std::string("fo") + std::to_string(info.param.fo) + (info.param.hell ? "_hell" : "_dunkel");
+                         [](const auto& fall) {
+                           return std::string("fo") + std::to_string(fall.param.fo) + (fall.param.hell ? "_hell" : "_dunkel");
                          });
 
 }  // namespace

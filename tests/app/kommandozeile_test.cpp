@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/form1.h"
 #include "platform/png.h"
 #include "programm_start.h"
 
@@ -179,13 +180,24 @@ TEST_F(Kommandozeile, AMissingFontStopsBothModesAtStart) {
   }
 }
 
+// An existing file that may not be written is refused for what it is, and stays as it was: a
+// read-only file of one's own (root may write it all the same), and a kernel setting that nobody
+// may write, root included. (Other files under /proc are refused for their folder instead.)
 TEST_F(Kommandozeile, AnUnwritableExistingFileIsRefused) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
   std::ofstream(dir / "nur_lesen.png") << "x";
   fs::permissions(dir / "nur_lesen.png", fs::perms::owner_read);
-  const auto r = Starten({"--headless", "--png", "nur_lesen.png"});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(Lesen(dir / "nur_lesen.png"), "x");
+  int geprueft = 0;
+  for (const fs::path& ziel : {dir / "nur_lesen.png", fs::path("/proc/sys/kernel/osrelease")}) {
+    if (!fs::is_regular_file(ziel) || ::access(ziel.c_str(), W_OK) == 0) continue;
+    ++geprueft;
+    const std::string vorher = Lesen(ziel);
+    const auto r = Starten({"--headless", "--png", ziel.string()});
+    EXPECT_EQ(r.status, 2) << ziel;
+    const std::string grund = '"' + ziel.string() + "\": Datei schreibgeschützt";
+    EXPECT_NE(r.fehler.find(grund), std::string::npos) << r.fehler;
+    EXPECT_EQ(Lesen(ziel), vorher);
+  }
+  if (geprueft == 0) GTEST_SKIP() << "keine Datei, die dieser Benutzer nicht schreiben darf";
 }
 
 TEST_F(Kommandozeile, WithoutADisplayTheWindowIsRefusedWithAClearMessage) {

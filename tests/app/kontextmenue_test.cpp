@@ -15,6 +15,7 @@
 #include "app/export_json.h"
 #include "app/kontextmenue.h"
 #include "app/schaltung_daten.h"
+#include "platform/headless_backend.h"
 #include "platform/png.h"
 #include "platform/svg.h"
 #include "programm_lauf.h"
@@ -125,7 +126,7 @@ TEST_F(Kontextmenue, AFailedWriteShowsTheReasonAndTheWindowGoesOn) {
 }
 
 // With the window "Schaltung" open the design file carries the circuit it shows; not while its
-// f_s is refused, nor once it is closed.
+// f_s or GBW is refused, nor once it is closed.
 TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheWindowSchaltung) {
   Form1->RG_Ordnung->UserSelect(1);
   TFormSchaltung& w = test::Oeffnen();
@@ -133,7 +134,7 @@ TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheWindowSchaltung) {
   Waehlen(2, "mit.json");
   const auto mit = nlohmann::ordered_json::parse(test::Lesen(dir / "mit.json"));
   ASSERT_TRUE(mit.contains("circuit"));
-  EXPECT_EQ(mit["circuit"], SchaltungJson(w.Aufgabe(), w.Ergebnis()));
+  EXPECT_EQ(mit["circuit"], SchaltungJson(w.Aufgabe(), w.Ergebnis(), w.Quelle()));
   EXPECT_EQ(mit["circuit"]["topology"], "mfb");
   nlohmann::ordered_json ohne = mit;
   ohne.erase("circuit");
@@ -142,16 +143,79 @@ TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheWindowSchaltung) {
   w.CB_entwurf->UserSelect(1);
   Waehlen(2, "optimum.json");
   const auto optimum = nlohmann::ordered_json::parse(test::Lesen(dir / "optimum.json"));
-  EXPECT_EQ(optimum["circuit"], SchaltungJson(w.Aufgabe(), w.Ergebnis()));
-  EXPECT_EQ(optimum["optimum"]["K"].get<double>(), static_cast<double>(w.Aufgabe().K));
+  EXPECT_EQ(optimum["circuit"], SchaltungJson(w.Aufgabe(), w.Ergebnis(), w.Quelle()));
+  EXPECT_EQ(optimum["circuit"]["design"]["source"], "optimum");
+  EXPECT_EQ(optimum["optimum"]["K"].get<double>(), static_cast<double>(w.Aufgabe().k.K));
   EXPECT_NE(optimum["circuit"], mit["circuit"]);
 
+  w.E_gbw->UserSetText("0");
+  Waehlen(2, "gbw_falsch.json");
+  EXPECT_FALSE(nlohmann::ordered_json::parse(test::Lesen(dir / "gbw_falsch.json")).contains("circuit"));
+  w.E_gbw->UserSetText("");
   w.E_fs->UserSetText("abc");
   Waehlen(2, "falsch.json");
   EXPECT_FALSE(nlohmann::ordered_json::parse(test::Lesen(dir / "falsch.json")).contains("circuit"));
   w.Close();
   Waehlen(2, "zu.json");
   EXPECT_EQ(test::Lesen(dir / "zu.json"), JsonText(EntwurfJson(Z())));
+}
+
+// While the window's circuit of the latest design is still being computed, the design file
+// carries that circuit all the same, computed for it; the late results do not bring back another.
+TEST_F(Kontextmenue, TheDesignFileCarriesTheCircuitOfTheLatestDesign) {
+  TFormSchaltung& w = test::Oeffnen();
+  auto& backend = dynamic_cast<THeadlessBackend&>(Application->Backend());
+  backend.Aufschieben(true);
+  Form1->CB_fmax->UserStep(1);
+  Form1->CB_fmax->UserStep(1);
+  Waehlen(2, "jetzt.json");
+  Entwurfsquelle quelle;
+  const SchaltungsAufgabe A = AufgabeGewaehlt(w.Eingaben(), Entwurfswahl::fenster, StandVon(Z()), &quelle);
+  const auto jetzt = nlohmann::ordered_json::parse(test::Lesen(dir / "jetzt.json"));
+  EXPECT_EQ(jetzt["circuit"], SchaltungJson(A, SchaltungEntwerfen(A), quelle));
+  test::FolgtDemEntwurf(w);
+  backend.Abarbeiten();
+  test::FolgtDemEntwurf(w);
+}
+
+// "Koeffizienten kopieren" says that it worked: a status text in the window for two seconds, where
+// it draws nothing and no control lies, in either scheme; before and after it the picture is the
+// same to the byte, and the exported picture never shows it.
+TEST_F(Kontextmenue, CopyingTheCoefficientsShowsAStatusForTwoSeconds) {
+  auto& uhr = dynamic_cast<THeadlessBackend&>(Application->Backend());
+  for (const bool hell : {false, true}) {
+    SCOPED_TRACE(hell ? "hell" : "dunkel");
+    if (hell) Form1->B_invertieren->UserClick();
+    const std::vector<TColor> vorher = Form1->ClientImage();
+    const std::size_t spur = lauf.Anzahl();
+    Form1->UserShortCut("Ctrl+Shift+C");
+    const TForm::TStatusmeldung& m = Form1->Statusmeldung();
+    EXPECT_EQ(m.text, "Koeffizienten kopiert");
+    EXPECT_EQ(m.farbe, Z().farbe_text);
+    const std::vector<TColor> mit = Form1->WindowImage();
+    EXPECT_EQ(Form1->ClientImage(), vorher);  // the exported pictures do not show it
+    // The text's box, with a margin, holds nothing but the window colour before.
+    const int x1 = m.x - 4, y1 = m.y - 4, x2 = m.x + Form1->Canvas->TextWidth(m.text) + 4,
+              y2 = m.y + Form1->Canvas->TextHeight(m.text) + 4;
+    for (const TControl* c : Form1->Controls())
+      EXPECT_TRUE(c->Left >= x2 || c->Left + c->Width <= x1 || c->Top >= y2 || c->Top + c->Height <= y1) << c->Name;
+    long innen = 0, aussen = 0, fremd = 0;
+    for (int y = 0; y < kClientHeight; ++y)
+      for (int x = 0; x < kClientWidth; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y) * kClientWidth + x;
+        const bool drin = x >= x1 && x < x2 && y >= y1 && y < y2;
+        (drin ? innen : aussen) += mit[i] != vorher[i];
+        fremd += drin && vorher[i] != Form1->Color;
+      }
+    EXPECT_GT(innen, 0);
+    EXPECT_EQ(aussen, 0);
+    EXPECT_EQ(fremd, 0);
+    uhr.Vorruecken(1999);
+    EXPECT_EQ(Form1->WindowImage(), mit);
+    uhr.Vorruecken(1);
+    EXPECT_EQ(Form1->WindowImage(), vorher);
+    EXPECT_EQ(lauf.Anzahl(), spur);  // no redraw: the canvas is untouched
+  }
 }
 
 // The clipboard line: the three coefficients as %.21Lg, after every change of the design.

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     DunkelUndHell, Schemata,
     ::testing::Values(Schema{false, 0x000000, 0xFFFFFF, 0xC0C0C0, 0x00FF00, 0x00FFFF, 0xFFFF00, 0x383838},
                       Schema{true, 0xFFFFFF, 0x000000, 0x808080, 0x008000, 0x0000FF, 0x800000, 0xE0E0E0}),
-    [](const auto& info) { return std::string(info.param.hell ? "Hell" : "Dunkel"); });
+    [](const auto& fall) { return std::string(fall.param.hell ? "Hell" : "Dunkel"); });
 
 TEST(Neuzeichnen, InvertingTwiceRestoresTheFirstPicture) {
   ProgrammLauf lauf;
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The equalizer curve leaves through the top edge and comes back.
                       Bild{"wiedereintritt_ordnung2", {{&TForm1::CB_fo, 0}, {&TForm1::cb_max, 4}, {&TForm1::cb_min, 4}}, 1, false},
                       Bild{"weit_ordnung2_hell", {{&TForm1::cb_max, 0}, {&TForm1::CB_fmax, 8}}, 1, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 }  // namespace
 }  // namespace holdeq

@@ -1,7 +1,9 @@
 // Helper of the window tests: the picture of the window "Schaltung" as the headless platform
 // draws it, after start-up, F2 and the given actions, in the order given:
-//   schaltung_bild OUT.png [select:CONTROL:INDEX | fs:TEXT ...]
-// select picks an item of a list or radio group of either window; fs gives f_s's field a new text.
+//   schaltung_bild OUT.png [select:CONTROL:INDEX | fs:TEXT | gbw:TEXT ...]
+// select picks an item of a list or radio group of either window; fs and gbw give the field of f_s
+// or of the GBW a new text as typed, without a pause: a valid one is not taken, a refused one is
+// marked.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -23,6 +25,7 @@ TControl* Steuerelement(const std::string& name) {
 
 void Ausfuehren(const std::string& a) {
   if (a.rfind("fs:", 0) == 0) return FormSchaltung->E_fs->UserSetText(a.substr(3));
+  if (a.rfind("gbw:", 0) == 0) return FormSchaltung->E_gbw->UserSetText(a.substr(4));
   const auto zweiter = a.rfind(':');
   if (a.rfind("select:", 0) != 0 || zweiter < 7) throw std::runtime_error("unbekannte Aktion " + a);
   TControl* c = Steuerelement(a.substr(7, zweiter - 7));
@@ -37,7 +40,7 @@ void Ausfuehren(const std::string& a) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "Aufruf: schaltung_bild OUT.png [select:CONTROL:INDEX | fs:TEXT ...]\n");
+    std::fprintf(stderr, "Aufruf: schaltung_bild OUT.png [select:CONTROL:INDEX | fs:TEXT | gbw:TEXT ...]\n");
     return 2;
   }
   try {

@@ -4,9 +4,10 @@
 
 #include <stdexcept>
 
+#include "app/entwurfsstand.h"
+#include "app/entwurfswahl.h"
 #include "app/form1.h"
 #include "app/schaltung_fenster.h"
-#include "app/entwurfsstand.h"
 #include "programm_lauf.h"
 
 namespace holdeq::test {
@@ -18,15 +19,24 @@ inline TFormSchaltung& Oeffnen() {
   return *FormSchaltung;
 }
 
-// The window shows the circuit of the current design with its inputs.
+// The window shows the circuit of the current design with its inputs (an order-1 design above the
+// bound on |a|/|b| as the optimum within it).
 inline void FolgtDemEntwurf(const TFormSchaltung& w) {
   const SchaltungsAufgabe& A = w.Aufgabe();
   EXPECT_EQ(A.ordnung, Z().ordnung);
-  EXPECT_EQ(A.K, Z().koeff[1]);
-  EXPECT_EQ(A.a, Z().koeff[2]);
-  EXPECT_EQ(A.b, Z().koeff[3]);
+  Entwurfsquelle quelle;
+  const SchaltungsAufgabe gewaehlt = AufgabeGewaehlt(w.Eingaben(), Entwurfswahl::fenster, StandVon(Z()), &quelle);
+  EXPECT_EQ(w.Quelle(), quelle);
+  if (quelle == Entwurfsquelle::fenster) {
+    EXPECT_EQ(A.k.K, Z().koeff[1]);
+    EXPECT_EQ(A.k.a, Z().koeff[2]);
+    EXPECT_EQ(A.k.b, Z().koeff[3]);
+  }
+  EXPECT_EQ(A.k.K, gewaehlt.k.K);
+  EXPECT_EQ(A.k.a, gewaehlt.k.a);
+  EXPECT_EQ(A.k.b, gewaehlt.k.b);
   EXPECT_EQ(A.fmax, Z().fmax);
-  const Schaltung soll = SchaltungEntwerfen(AufgabeVon(w.Eingaben(), StandVon(Z())));
+  const Schaltung soll = SchaltungEntwerfen(gewaehlt);
   ASSERT_EQ(w.Ergebnis().bauteile.size(), soll.bauteile.size());
   for (std::size_t i = 0; i < soll.bauteile.size(); ++i)
     EXPECT_EQ(w.Ergebnis().bauteile[i].wert, soll.bauteile[i].wert) << soll.bauteile[i].name;

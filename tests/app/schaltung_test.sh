@@ -7,58 +7,34 @@
 # but not the main window.
 # Usage: schaltung_test.sh HOLDEQ FENSTER_WERKZEUG SCHALTUNG_BILD (with DISPLAY set, e.g. under mit_xvfb.sh)
 set -euo pipefail
-holdeq=$1
-werkzeug=$2
-bild=$3
-source "$(dirname "$0")/fenster_hilfe.sh"
+source "$(dirname "$0")/schaltung_fenster_hilfe.sh" "$@"
 
-# The controls of the window "Schaltung": x,y,w,h.
-schaltung_steuer=(32,10,80,21 116,10,52,21 222,10,62,21 372,10,62,21 506,10,62,21 630,10,70,21 10,38,300,41
-  370,48,140,21 520,46,140,25 670,46,140,25)
-
-# True when the window "Schaltung" shows, outside its controls, the picture soll_NAME.png.
-zeigt_schaltung() {
-  "$werkzeug" foto "$schaltung" "ist_$1.png" 820 720 &&
-    "$werkzeug" vergleich "ist_$1.png" "soll_$1.png" "${schaltung_steuer[@]}" >vergleich.txt
-}
-
-# Waits until the window shows what the headless window shows after the given actions.
-wie_headless_schaltung() {
-  local name=$1
-  shift
-  "$bild" "soll_$name.png" "$@"
-  bis zeigt_schaltung "$name" || fehler "$name: $(cat vergleich.txt)"
-  echo "ok: $name"
-}
-
-starten
-xdotool key F2
-schaltung=$(timeout "$frist" xdotool search --sync --onlyvisible --name '^Schaltung$' | head -1)
-[ -n "$schaltung" ] || fehler "F2 öffnet kein Fenster Schaltung"
+schaltung_oeffnen
 # Right of the main window there is no room on 1280 pixels: against the screen's right edge, at
 # the main window's height (client areas: outer position plus the assumed frame).
 eval "$(xdotool getwindowgeometry --shell "$schaltung")"
-[ "$X,$Y,$WIDTH,$HEIGHT" = "452,155,820,720" ] || fehler "Fenster Schaltung bei $X,$Y, $WIDTH × $HEIGHT"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "162,155,1110,720" ] || fehler "Fenster Schaltung bei $X,$Y, $WIDTH × $HEIGHT"
 wie_headless_schaltung start
 
 
 # The band edge one step on, by the arrow key in the main window (its list keeps the focus), the
 # pointer on a part of the main window that the new window leaves free.
-xdotool mousemove --sync --window "$fenster" 30 300
+xdotool mousemove --sync --window "$fenster" 10 300
 xdotool key Down
 wie_headless_schaltung band select:CB_fmax:1
 cmp -s soll_start.png soll_band.png && fehler "der Schritt der Bandgrenze ändert das Bild nicht"
 
 # The choice of design: a click opens its list, the arrow key and Return take "Minimax-Optimum".
 # The optimum is computed off the event loop; the window then shows its circuit.
-xdotool mousemove --sync --window "$schaltung" 440 58 click 1
+xdotool mousemove --sync --window "$schaltung" 640 50 click 1
 bis "$werkzeug" menue || fehler "ein Klick auf die Wahl des Entwurfs öffnet keine Liste"
 xdotool key Down Return
 wie_headless_schaltung optimum select:CB_fmax:1 select:CB_entwurf:1
 cmp -s soll_band.png soll_optimum.png && fehler "die Wahl des Entwurfs ändert das Bild nicht"
 
 # A click into the f_s field, its text "48" removed, "abc" typed. On the way the field held "4",
-# a valid 4 kHz, which the window took; from then on it keeps that circuit.
+# a valid 4 kHz, but the keys came faster than the pause that takes a number: the window keeps
+# the circuit of 48 kHz and marks the field.
 xdotool mousemove --sync --window "$schaltung" 100 20 click 1
 xdotool key End BackSpace BackSpace
 xdotool type --delay 50 abc
@@ -70,21 +46,21 @@ echo "ok: f_s markiert"
 # closes) and F2 once more: each time the window, its f_s field with its whole text included,
 # shows what it showed before, once Tab had taken the focus (and the cursor) from the field to
 # the next control, which FLTK redraws in part.
-xdotool mousemove --sync --window "$schaltung" 400 400 key Tab mousemove --sync --window "$fenster" 30 300
-"$werkzeug" foto "$schaltung" ist_vorher.png 820 720
-ruhig() { "$werkzeug" foto "$schaltung" ist_vorher2.png 820 720 && cmp -s ist_vorher.png ist_vorher2.png ||
+xdotool mousemove --sync --window "$schaltung" 400 400 key Tab mousemove --sync --window "$fenster" 10 300
+"$werkzeug" foto "$schaltung" ist_vorher.png 1110 720
+ruhig() { "$werkzeug" foto "$schaltung" ist_vorher2.png 1110 720 && cmp -s ist_vorher.png ist_vorher2.png ||
   { mv ist_vorher2.png ist_vorher.png; false; }; }
 bis ruhig || fehler "das Fenster Schaltung kommt nicht zur Ruhe"
-wie_beim_start() { "$werkzeug" foto "$schaltung" ist_jetzt.png 820 720 &&
+wie_beim_start() { "$werkzeug" foto "$schaltung" ist_jetzt.png 1110 720 &&
   "$werkzeug" vergleich ist_jetzt.png ist_vorher.png "${schaltung_steuer[@]:1}" >vergleich.txt; }
 for schritt in F2 F2 F2 Escape; do
-  xdotool mousemove --sync --window "$fenster" 30 300 key "$schritt"
+  xdotool mousemove --sync --window "$fenster" 10 300 key "$schritt"
   bis wie_beim_start || fehler "nach $schritt im Hauptfenster: $(cat vergleich.txt)"
 done
 kill -0 "$pid" || fehler "Escape beendet das Programm"
 xdotool mousemove --sync --window "$schaltung" 400 400 key Escape
 bis test -z "$(xdotool search --onlyvisible --name '^Schaltung$' 2>/dev/null)" || fehler "Escape schließt Schaltung nicht"
-xdotool mousemove --sync --window "$fenster" 30 300 key F2
+xdotool mousemove --sync --window "$fenster" 10 300 key F2
 schaltung=$(timeout "$frist" xdotool search --sync --onlyvisible --name '^Schaltung$' | head -1)
 bis wie_beim_start || fehler "nach Escape und F2: $(cat vergleich.txt)"
 echo "ok: F2, Escape"

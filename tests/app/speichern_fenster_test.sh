@@ -48,7 +48,7 @@ for gtk in 0 1; do
 
   xdotool mousemove --sync --window "$fenster" 500 300 key F2
   schaltung=$(dialog Schaltung)
-  xdotool mousemove --sync --window "$schaltung" 590 58 click 1  # "Netzliste speichern …"
+  xdotool mousemove --sync --window "$schaltung" 880 88 click 1  # "Netzliste speichern …"
   im_dialog "Netzliste speichern" key Return
   bis test -s "$ordner/anders/holdeq-n1-lead-E24.cir" || fehler "GTK $gtk: die Netzliste landet nicht im Ordner der letzten Datei: $(ls "$ordner" "$ordner/anders")"
   echo "ok: GTK $gtk, Netzliste im Ordner der letzten Datei"

@@ -30,8 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Bildschirme, Zentrieren,
                                            Zentrierung{1366, 768, 171, 0}, Zentrierung{1024, 768, 0, 0},
                                            Zentrierung{800, 600, -111, -84},  // halved toward zero
                                            Zentrierung{1022, 767, 0, 0}, Zentrierung{1020, 765, -1, -1}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe);
+                         [](const auto& fall) {
+                           return std::to_string(fall.param.breite) + "x" + std::to_string(fall.param.hoehe);
                          });
 
 TEST(Start, StateAndControlsAfterStartUp) {

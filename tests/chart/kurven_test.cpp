@@ -28,9 +28,9 @@ class KurvenRegel : public StufeTest {
     c.Pen.Color = kSh;
   }
   // Gains 0..2 over 570 pixels: 1.0 is y = 325.
-  Abtastwerte Konstant(extended v) {
+  Abtastwerte Konstant(extended wert) {
     Abtastwerte w;
-    for (int i = 0; i <= 1000; ++i) w[i] = v;
+    for (int i = 0; i <= 1000; ++i) w[i] = wert;
     return w;
   }
 };

@@ -15,7 +15,7 @@ constexpr int kBreite = 640, kHoehe = 300;
 
 SchaltungsAufgabe Aufgabe(int ordnung, Topologie t, long double K, long double a, long double b) {
   SchaltungsAufgabe A;
-  A.ordnung = ordnung, A.topologie = t, A.K = K, A.a = a, A.b = b;
+  A.ordnung = ordnung, A.topologie = t, A.k.K = K, A.k.a = a, A.k.b = b;
   return A;  // E24, 48 kHz, 10 kΩ
 }
 
@@ -36,7 +36,7 @@ TEST(Schaltplan, EachKindOfCircuitAsGoldenImage) {
   for (const Bild& b : bilder) {
     TCanvas c(kBreite, kHoehe);
     c.Fill(0x808080);  // outside the rectangle stays grey
-    Schaltplan(c, SchaltungEntwerfen(b.aufgabe), 10, 10, kBreite - 20, kHoehe - 20, b.linie, b.hintergrund);
+    Schaltplan(c, SchaltungEntwerfen(b.aufgabe), {}, 10, 10, kBreite - 20, kHoehe - 20, b.linie, b.hintergrund);
     EXPECT_EQ(c.Pixel(5, 5), 0x808080u);
     EXPECT_EQ(c.Pixel(kBreite - 5, kHoehe - 5), 0x808080u);
     EXPECT_TRUE(test::MatchesGolden(HOLDEQ_GOLDEN_DIR, b.name, kBreite, kHoehe, c.Pixels())) << b.name;
@@ -48,7 +48,7 @@ TEST(Schaltplan, PartsAreLabelledWithNameAndStandardValue) {
   TCanvas c(kBreite, kHoehe);
   TTrace trace;
   c.SetTrace(&trace);
-  Schaltplan(c, s, 0, 0, kBreite, kHoehe, 0x000000, 0xFFFFFF);
+  Schaltplan(c, s, {}, 0, 0, kBreite, kHoehe, 0x000000, 0xFFFFFF);
   std::string texte;
   for (const auto& z : trace.Lines())
     if (z.rfind("TEXT ", 0) == 0) texte += z + "\n";
@@ -69,11 +69,13 @@ TEST(Schaltplan, WithoutACircuitTheNotesAreWritten) {
   TCanvas c(300, 200);
   TTrace trace;
   c.SetTrace(&trace);
-  Schaltplan(c, s, 0, 0, 300, 200, 0x000000, 0xFFFFFF);
+  const std::string hinweis =
+      "|a| ≤ |b|: der Entzerrer hebt nicht an, die Vorhalt-Stufe (Verstärkung ≥ 1) kann ihn nicht nachbilden";
+  Schaltplan(c, s, {hinweis, "zweiter Hinweis"}, 0, 0, 300, 200, 0x000000, 0xFFFFFF);
   std::string texte;
   for (const auto& z : trace.Lines())
     if (z.rfind("TEXT ", 0) == 0) texte += z.substr(z.find('"') + 1, z.rfind('"') - z.find('"') - 1) + " ";
-  EXPECT_EQ(texte, s.hinweise[0] + " ");  // wrapped into lines, every word kept
+  EXPECT_EQ(texte, hinweis + " zweiter Hinweis ");  // wrapped into lines, every word kept
   EXPECT_GT(trace.Lines().size(), 3u);
 }
 

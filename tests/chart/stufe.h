@@ -10,6 +10,7 @@
 #include "chart/ansicht.h"
 #include "platform/canvas.h"
 #include "platform/format.h"
+#include "support/testfenster.h"
 
 namespace holdeq {
 
@@ -36,7 +37,7 @@ class StufeTest : public ::testing::Test {
   }
 
   Ansicht v{0.5L, 0.5L, 2.0L, 0.0L, 1, {70, 880, 1000, 40, 570, 610}, {kText, kGitter, kSh, kEntz, kGes, kBand}};
-  TCanvas c{kClientWidth, kClientHeight};
+  TCanvas c{test::kFensterBreite, test::kFensterHoehe};
   TTrace trace;
 };
 

@@ -19,47 +19,48 @@ TEST(Eingabe, SamplingRatesThatAreRead) {
   };
   for (const Fall& f : faelle) {
     const auto g = AbtastrateLesen(f.text);
-    EXPECT_TRUE(g.ok) << f.text << ": " << g.grund;
+    EXPECT_TRUE(g.ok) << f.text;
     EXPECT_EQ(g.wert, f.hz) << f.text;
-    EXPECT_EQ(g.grund, "") << f.text;
+    EXPECT_EQ(g.fehler, Lesefehler::keiner) << f.text;
   }
 }
 
 TEST(Eingabe, SamplingRatesThatAreRefusedWithTheirReason) {
   struct Fall {
     const char* text;
-    const char* grund;  // part of the reason
+    Lesefehler fehler;
   };
+  using L = Lesefehler;
   const Fall faelle[] = {
-      {"", "f_s fehlt"},
-      {"   ", "f_s fehlt"},
-      {"abc", "keine Zahl"},
-      {"k", "keine Zahl"},
-      {"nan", "keine Zahl"},
-      {"inf", "keine Zahl"},
-      {"-", "keine Zahl"},
-      {".", "keine Zahl"},
-      {"48x", "unerwartetes Zeichen"},
-      {"48 k", "unerwartetes Zeichen"},
-      {"48kHz", "unerwartetes Zeichen"},
-      {"48k5", "unerwartetes Zeichen"},
-      {"1e", "unerwartetes Zeichen"},
-      {"0x10", "unerwartetes Zeichen"},
-      {"48,5k", "Komma"},
-      {"0", "größer als 0"},
-      {"-48k", "größer als 0"},
-      {"-0", "größer als 0"},
-      {"-1e999", "größer als 0"},
-      {"0.5", "zwischen 1 Hz und 10 GHz"},
-      {"20G", "zwischen 1 Hz und 10 GHz"},
-      {"1e400", "zwischen 1 Hz und 10 GHz"},
-      {"1e-400", "zwischen 1 Hz und 10 GHz"},
-      {"1e99999999999", "zwischen 1 Hz und 10 GHz"},
+      {"", L::fehlt},
+      {"   ", L::fehlt},
+      {"abc", L::keine_zahl},
+      {"k", L::keine_zahl},
+      {"nan", L::keine_zahl},
+      {"inf", L::keine_zahl},
+      {"-", L::keine_zahl},
+      {".", L::keine_zahl},
+      {"48x", L::zeichen},
+      {"48 k", L::zeichen},
+      {"48kHz", L::zeichen},
+      {"48k5", L::zeichen},
+      {"1e", L::zeichen},
+      {"0x10", L::zeichen},
+      {"48,5k", L::komma},
+      {"0", L::nicht_positiv},
+      {"-48k", L::nicht_positiv},
+      {"-0", L::nicht_positiv},
+      {"-1e999", L::nicht_positiv},
+      {"0.5", L::bereich},
+      {"20G", L::bereich},
+      {"1e400", L::bereich},
+      {"1e-400", L::bereich},
+      {"1e99999999999", L::bereich},
   };
   for (const Fall& f : faelle) {
     const auto g = AbtastrateLesen(f.text);
     EXPECT_FALSE(g.ok) << f.text;
-    EXPECT_NE(g.grund.find(f.grund), std::string::npos) << f.text << ": " << g.grund;
+    EXPECT_EQ(g.fehler, f.fehler) << f.text;
   }
 }
 
@@ -72,7 +73,7 @@ TEST(Eingabe, SeriesAndTopologyNames) {
   for (const char* falsch : {"", "e24", "E6", "E24 ", "Exakt"}) {
     const auto g = ReiheLesen(falsch);
     EXPECT_FALSE(g.ok) << falsch;
-    EXPECT_NE(g.grund.find("E12, E24, E48, E96 oder exakt"), std::string::npos) << g.grund;
+    EXPECT_EQ(g.fehler, Lesefehler::unbekannt) << falsch;
   }
   EXPECT_TRUE(TopologieLesen("sk").ok && TopologieLesen("sk").wert == Topologie::sk);
   EXPECT_TRUE(TopologieLesen("mfb").ok && TopologieLesen("mfb").wert == Topologie::mfb);

@@ -89,24 +89,35 @@ int Ausfuehren(const std::string& deck, const std::string& log) {
 
 }  // namespace
 
-std::vector<AcPunkt> NgspiceAc(const std::string& netzliste, int punkte, long double f_bis) {
+std::vector<AcWert> NgspiceAcVektor(const std::string& netzliste, const std::string& analyse,
+                                    const std::string& vektor) {
   Ordner ordner;
   const std::string netz = ordner.Datei("netz.cir"), deck = ordner.Datei("ac.cir"), daten = ordner.Datei("ac.txt"),
                     log = ordner.Datei("ngspice.log");
   Schreiben(netz, netzliste);
-  char grenze[64];
-  std::snprintf(grenze, sizeof grenze, "%.17Lg", f_bis);
-  Schreiben(deck, "* holdeq AC-Prüfung\n.include " + netz + "\n.control\nset wr_singlescale\nac lin " +
-                      std::to_string(punkte) + " 0 " + grenze + "\nwrdata " + daten +
-                      " mag(v(out))\nquit\n.endc\n.end\n");
+  Schreiben(deck, "* holdeq AC-Prüfung\n.include " + netz + "\n.control\nset wr_singlescale\n" + analyse + "\nwrdata " +
+                      daten + " " + vektor + "\nquit\n.endc\n.end\n");
   const int status = Ausfuehren(deck, log);
   std::ifstream ein(daten);
-  std::vector<AcPunkt> ergebnis;
-  long double f = 0.0L, betrag = 0.0L;
-  while (ein >> f >> betrag) ergebnis.push_back({f, betrag});
-  if (status != 0 || static_cast<int>(ergebnis.size()) != punkte)
+  std::vector<AcWert> ergebnis;
+  long double f = 0.0L, re = 0.0L, im = 0.0L;
+  while (ein >> f >> re >> im) ergebnis.push_back({f, {re, im}});
+  if (status != 0 || ergebnis.empty())
     throw std::runtime_error("ngspice: Status " + std::to_string(status) + ", " + std::to_string(ergebnis.size()) +
                              " Punkte\n" + Lesen(log));
+  return ergebnis;
+}
+
+std::vector<AcPunkt> NgspiceAc(const std::string& netzliste, int punkte, long double f_bis) {
+  char grenze[64];
+  std::snprintf(grenze, sizeof grenze, "%.17Lg", f_bis);
+  const std::vector<AcWert> werte =
+      NgspiceAcVektor(netzliste, "ac lin " + std::to_string(punkte) + " 0 " + grenze, "v(out)");
+  if (static_cast<int>(werte.size()) != punkte)
+    throw std::runtime_error("ngspice: " + std::to_string(werte.size()) + " statt " + std::to_string(punkte) +
+                             " Punkte");
+  std::vector<AcPunkt> ergebnis;
+  for (const AcWert& w : werte) ergebnis.push_back({w.f, std::abs(w.v)});
   return ergebnis;
 }
 

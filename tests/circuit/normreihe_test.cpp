@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace holdeq {
 namespace {
@@ -62,6 +63,12 @@ TEST(Normreihe, NeighboursBracketTheValue) {
   EXPECT_EQ(Nachbarwerte(Reihe::E96, 1001.0L), std::make_pair(1000.0L, 1020.0L));
   EXPECT_EQ(Nachbarwerte(Reihe::E96, 1.15e-9L), std::make_pair(1.15e-9L, 1.15e-9L));
   EXPECT_EQ(Nachbarwerte(Reihe::exakt, 3.3L), std::make_pair(3.3L, 3.3L));
+  // Two on each side, across a decade edge; a standard value once.
+  using W = std::vector<long double>;
+  EXPECT_EQ(Nachbarn(Reihe::E24, 9950.0L, 2), (W{8200.0L, 9100.0L, 10000.0L, 11000.0L}));
+  EXPECT_EQ(Nachbarn(Reihe::E12, 1.0e-9L, 2), (W{0.82e-9L, 1.0e-9L, 1.2e-9L}));
+  EXPECT_EQ(Nachbarn(Reihe::E96, 1001.0L, 1), (W{1000.0L, 1020.0L}));
+  EXPECT_EQ(Nachbarn(Reihe::exakt, 3.3L, 2), (W{3.3L}));
 }
 
 TEST(Normreihe, RefusesValuesThatAreNotPositiveAndFinite) {

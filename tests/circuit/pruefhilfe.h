@@ -15,8 +15,8 @@ inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
 // G_entz(j·x) of the design, x = f/f_s.
 inline std::complex<long double> Entwurfsantwort(const SchaltungsAufgabe& A, long double x) {
   const std::complex<long double> s(0.0L, x);
-  if (A.ordnung == 1) return A.K * (1.0L + A.a * s) / (1.0L + A.b * s);
-  return A.K / (1.0L + A.a * s + A.b * s * s);
+  if (A.ordnung == 1) return A.k.K * (1.0L + A.k.a * s) / (1.0L + A.k.b * s);
+  return A.k.K / (1.0L + A.k.a * s + A.k.b * s * s);
 }
 
 inline long double Si(long double x) { return x == 0.0L ? 1.0L : std::sin(kPi * x) / (kPi * x); }
@@ -36,10 +36,16 @@ inline SchaltungsAufgabe Aufgabe(int ordnung, Topologie t, long double K, long d
   SchaltungsAufgabe A;
   A.ordnung = ordnung;
   A.topologie = t;
-  A.K = K, A.a = a, A.b = b;
-  A.reihe = r;
+  A.k.K = K, A.k.a = a, A.k.b = b;
+  A.reihe_r = A.reihe_c = r;
   A.fs = fs;
   A.fmax = fmax;
+  return A;
+}
+
+// The design as the circuit realises it: order 1's |b| at least |a|/10.
+inline SchaltungsAufgabe Begrenzt(SchaltungsAufgabe A) {
+  if (A.ordnung == 1 && std::fabs(A.k.a) > 10.0L * std::fabs(A.k.b)) A.k.b = std::fabs(A.k.a) / 10.0L;
   return A;
 }
 

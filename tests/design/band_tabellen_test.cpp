@@ -1,6 +1,7 @@
 // The band tables and their cache: a hit is the very same tables, and two threads that design
 // at once on alternating bands get exactly the designs of a single thread.
 #include <cmath>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,47 @@ TEST(BandTabellen, CacheHitsOnlyOnBitwiseEqualBands) {
   EXPECT_EQ(neu.xx_d, erste->xx_d);
   EXPECT_EQ(erste->x_d.size(), 2004u);  // padded to whole vectors of four
   EXPECT_EQ(erste->x_d[2003], 0.0);
+}
+
+// Values that differ in one part of their representation only: the exponent (0.5 and 0.25, the
+// pair that shared a key where only the low bytes were compared), the sign, the highest and the
+// lowest significand bit, subnormals, the ends of the range.
+TEST(BandTabellen, KeysDifferWheneverTheValuesDo) {
+  using L = std::numeric_limits<extended>;
+  const extended werte[] = {0.5L,
+                            0.25L,
+                            0.75L,
+                            -0.5L,
+                            0.0L,
+                            -0.0L,
+                            1.0e-100L,
+                            0.5e-100L,
+                            L::min(),
+                            L::max(),
+                            L::infinity(),
+                            -L::infinity(),
+                            L::quiet_NaN(),
+                            L::denorm_min(),
+                            2 * L::denorm_min(),
+                            std::nextafter(0.5L, 1.0L)};
+  for (const extended a : werte)
+    for (const extended b : werte) {
+      const bool gleich = (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b));
+      EXPECT_EQ(BandSchluesselVon({a, 0.005L}) == BandSchluesselVon({b, 0.005L}), gleich) << Text(a) << " " << Text(b);
+      EXPECT_EQ(BandSchluesselVon({0.5L, a}) == BandSchluesselVon({0.5L, b}), gleich) << Text(a) << " " << Text(b);
+    }
+  // The same value however it was formed.
+  EXPECT_EQ(BandSchluesselVon({0.5L - 0.25L, 0.001L}), BandSchluesselVon({0.25L, 0.001L}));
+}
+
+// Two band edges in the cache at once: each design runs on its own band.
+TEST(BandTabellen, EachEdgeGetsItsOwnTables) {
+  const auto halb = BandTabellenHolen({0.5L, 0.005L});
+  const auto viertel = BandTabellenHolen({0.25L, 0.005L});
+  EXPECT_EQ(BandTabellenHolen({0.5L, 0.005L}).get(), halb.get());
+  ASSERT_FALSE(halb->x.empty() || viertel->x.empty());
+  EXPECT_EQ(halb->x.size(), 101u);
+  EXPECT_EQ(viertel->x.size(), 51u);
 }
 
 TEST(BandTabellen, UnusableBandHasNoTables) {

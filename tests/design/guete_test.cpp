@@ -1,4 +1,5 @@
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "design/gleitkomma.h"
@@ -39,7 +40,7 @@ TEST(Guete, SumsTheEighthPowersInOrder) {
   } schritte[] = {{0.005L, 101}, {0.00025L, 2001}};
   for (const auto& schritt : schritte) {
     const extended df = schritt.df;
-    for (byte o : {0, 1, 2}) {
+    for (byte o : std::initializer_list<byte>{0, 1, 2}) {
       const KoeffVektor k = Vektor(1.01L, 0.9L, o == 1 ? 0.2L : 1.9L);
       extended sum = 0.0L, f = -df, letztes_f = 0.0L;
       for (int i = 0; i < schritt.anzahl; ++i) {

@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <limits>
 #include <ostream>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
 #include "design/entwurf.h"
 #include "design/gleitkomma.h"
 #include "pruefhilfe.h"
+#include "support/nahe.h"
 
 namespace holdeq {
 namespace {
@@ -113,13 +115,13 @@ TEST_P(MinimaxTabelle, OptimumBeatsTheWindowAndEquioscillates) {
   const long double fenster_db = FehlerDb(FehlerExtrema(f.ordnung, band, fenster));
 
   // The README's figures, and never worse than the window's design (on its first band step).
-  EXPECT_NEAR(fenster_db, f.fenster_db, 5e-4L * f.fenster_db);
-  EXPECT_NEAR(opt.db, f.optimum_db, 5e-4L * f.optimum_db);
+  EXPECT_PRED_FORMAT3(test::Nahe, fenster_db, f.fenster_db, 5e-4L * f.fenster_db);
+  EXPECT_PRED_FORMAT3(test::Nahe, opt.db, f.optimum_db, 5e-4L * f.optimum_db);
   EXPECT_LE(opt.db, fenster_db);
   EXPECT_GT(opt.auswertungen, 0u);
 
   // The returned dB and extremes, reproduced on a dense grid in long double.
-  EXPECT_NEAR(DichtesRasterDb(f.ordnung, band, opt.k), opt.db, 1e-6L * opt.db);
+  EXPECT_PRED_FORMAT3(test::Nahe, DichtesRasterDb(f.ordnung, band, opt.k), opt.db, 1e-6L * opt.db);
   ASSERT_GE(opt.extrema.size(), 2u);
   EXPECT_EQ(opt.extrema.front().f, 0.0L);
   EXPECT_EQ(opt.extrema.back().f, band);
@@ -127,7 +129,7 @@ TEST_P(MinimaxTabelle, OptimumBeatsTheWindowAndEquioscillates) {
     if (i > 0) {
       EXPECT_LT(opt.extrema[i - 1].f, opt.extrema[i].f);
     }
-    EXPECT_NEAR(opt.extrema[i].fehler, Fehler(f.ordnung, opt.k, opt.extrema[i].f).e, 1e-15L);
+    EXPECT_PRED_FORMAT3(test::Nahe, opt.extrema[i].fehler, Fehler(f.ordnung, opt.k, opt.extrema[i].f).e, 1e-15L);
   }
 
   // Realisable: order 1 a, b >= 0, order 2 a, b > 0 (stable, minimum phase).
@@ -185,10 +187,10 @@ TEST(Minimax, ExtremaMatchADenseScan) {
     scan.push_back({p.fmax, e[n]});
     ASSERT_EQ(x.size(), scan.size()) << p.ordnung << " " << Text(p.fmax);
     for (std::size_t i = 0; i < x.size(); ++i) {
-      EXPECT_NEAR(x[i].f, scan[i].f, 2e-5L);
+      EXPECT_PRED_FORMAT3(test::Nahe, x[i].f, scan[i].f, 2e-5L);
       // The located extreme is at least as extreme as the nearest grid sample.
       EXPECT_GE(fabsl(x[i].fehler), fabsl(scan[i].fehler) - 1e-18L);
-      EXPECT_NEAR(x[i].fehler, scan[i].fehler, 1e-9L * (1.0L + fabsl(x[i].fehler)));
+      EXPECT_PRED_FORMAT3(test::Nahe, x[i].fehler, scan[i].fehler, 1e-9L * (1.0L + fabsl(x[i].fehler)));
     }
   }
 }
@@ -250,11 +252,55 @@ TEST(Minimax, RealisableFormKeepsTheMagnitude) {
   for (const Probe& p : proben) {
     const Koeffizienten r = Realisierbar(p.ordnung, p.k);
     EXPECT_EQ(r.K, p.form.K);
-    EXPECT_NEAR(r.a, p.form.a, 1e-18L);
+    EXPECT_PRED_FORMAT3(test::Nahe, r.a, p.form.a, 1e-18L);
     EXPECT_EQ(r.b, p.form.b);
     for (long double x = 0.0L; x <= 0.5L; x += 0.01L) {
-      EXPECT_NEAR(Fehler(p.ordnung, r, x).e, Fehler(p.ordnung, p.k, x).e, 1e-17L);
+      EXPECT_PRED_FORMAT3(test::Nahe, Fehler(p.ordnung, r, x).e, Fehler(p.ordnung, p.k, x).e, 1e-17L);
     }
+  }
+}
+
+// Under bounds: order 1's |a|/|b| at most 10, K held at 1. The result keeps the bounds exactly, is
+// no better than without them and no worse than the window's design brought within them, and
+// equioscillates with one alternation more than it has free parameters (order 1 bounded: K and b
+// with a = 10·b, with K = 1 only b; order 2 with K = 1: a and b).
+TEST(Minimax, UnderBoundsKeepsThemAndEquioscillates) {
+  struct Schrankenfall {
+    int ordnung;
+    long double fmax;
+    bool k_fest;
+  };
+  const Schrankenfall schrankenfaelle[] = {{1, 0.5L, false}, {1, 0.3L, false}, {1, 0.1L, false}, {1, 0.5L, true},
+                         {2, 0.5L, true},  {2, 0.45L, true}, {2, 0.2L, true}};
+  for (const Schrankenfall& f : schrankenfaelle) {
+    SCOPED_TRACE(::testing::Message() << f.ordnung << " " << Text(f.fmax) << " " << f.k_fest);
+    MinimaxSchranken s;
+    if (f.ordnung == 1) s.a_durch_b_max = 10.0L;
+    if (f.k_fest) s.K = 1.0L;
+    const Koeffizienten fenster = FensterEntwurf(f.ordnung, f.fmax);
+    const MinimaxErgebnis m = MinimaxOptimum(f.ordnung, f.fmax, std::span<const Koeffizienten>(&fenster, 1), s);
+    if (f.k_fest) {
+      EXPECT_EQ(m.k.K, 1.0L);
+    }
+    if (f.ordnung == 1) {
+      EXPECT_LE(m.k.a, 10.0L * m.k.b);
+    }
+    EXPECT_GE(m.db, MinimaxOptimum(f.ordnung, f.fmax, {}).db);
+    EXPECT_LE(m.db, FehlerDb(FehlerExtrema(f.ordnung, f.fmax, Eingeschraenkt(f.ordnung, fenster, s))));
+    EXPECT_EQ(m.db, FehlerDb(m.extrema));
+    EXPECT_GE(Alternanzen(m.extrema, 1e-3L), f.ordnung == 1 && f.k_fest ? 2 : 3);
+  }
+  // The costs: bounding the lead stage at f_max 0.5, about 0.007 dB; K = 1 for order 2, about 0.002 dB.
+  MinimaxSchranken vorhalt, eins;
+  vorhalt.a_durch_b_max = 10.0L;
+  eins.K = 1.0L;
+  EXPECT_PRED_FORMAT3(test::Nahe, MinimaxOptimum(1, 0.5L, {}, vorhalt).db - MinimaxOptimum(1, 0.5L, {}).db, 0.007L, 0.002L);
+  EXPECT_PRED_FORMAT3(test::Nahe, MinimaxOptimum(2, 0.5L, {}, eins).db - FehlerDb(FehlerExtrema(2, 0.5L, FensterEntwurf(2, 0.5L))), 0.002L,
+              0.001L);
+  // Bounds that cannot be met are refused.
+  for (MinimaxSchranken falsch : {MinimaxSchranken{0.0L, {}}, MinimaxSchranken{{}, 1.0L},
+                                  MinimaxSchranken{std::numeric_limits<long double>::infinity(), {}}}) {
+    EXPECT_THROW(MinimaxOptimum(1, 0.5L, {}, falsch), std::invalid_argument);
   }
 }
 

@@ -3,20 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "design/typen.h"
 
 namespace holdeq {
 
-// The 80 significant bits of v (the padding bytes of long double are not part of the value).
+// v exactly, as a hexadecimal floating-point text: equal texts for equal values of the same sign,
+// whatever the representation of long double (its padding bytes are no part of the value).
 inline std::string Bits(extended v) {
-  unsigned char b[10];
-  std::memcpy(b, &v, sizeof b);
-  char text[32];
-  char* p = text;
-  for (int i = 9; i >= 0; --i) p += std::snprintf(p, 3, "%02x", b[i]);
+  char text[64];
+  std::snprintf(text, sizeof text, "%La", v);
   return text;
 }
 

@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -103,7 +104,7 @@ TEST(Schnell, HugeBandFallsBackToGuete) {
 }
 
 TEST(Schnell, CountsEveryEvaluationOnce) {
-  for (byte o : {0, 1, 2}) {
+  for (byte o : std::initializer_list<byte>{0, 1, 2}) {
     SchnellesKriterium schnell({0.5L, 0.005L}, o);
     schnell.Bewerten(Vektor(1.0L, 1.0L, 0.3L), keine_schwelle);
     schnell.Bewerten(Vektor(1.0L, 1.0L, 0.3L), 0.0L);

@@ -4,6 +4,7 @@
 // the filter's margins removed.
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(BeideOrdnungenAlleSchritte, VorfilterWanderung,
 // keeps the verdicts right. At f = 0 the model is K for either order, so e = K − 1.
 TEST(Vorfilter, TinyErrorsAreJudgedAsGuete) {
   Zufall zufall;
-  for (byte ordnung : {1, 2}) {
+  for (byte ordnung : std::initializer_list<byte>{1, 2}) {
     for (const Band band : {Band{0.0L, 0.005L}, Band{0.001L, 0.00025L}}) {
       SchnellesKriterium mit(band, ordnung);
       SchnellesKriterium ohne(band, ordnung, SchnellesKriterium::Vorfilter::Aus);

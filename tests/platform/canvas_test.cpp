@@ -11,6 +11,7 @@
 
 #include "support/golden.h"
 #include "support/privater_ordner.h"
+#include "support/testfenster.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
 #include "platform/utf8.h"
@@ -42,16 +43,18 @@ TCanvas Blank(int w = 20, int h = 20) {
 }
 
 TEST(Leinwand, StartzustandWieDasFenster) {
-  TCanvas c;
-  EXPECT_EQ(c.Width(), kClientWidth);
-  EXPECT_EQ(c.Height(), kClientHeight);
+  TCanvas c(test::kFensterBreite, test::kFensterHoehe);
+  EXPECT_EQ(c.Scale(), 1.0);
+  EXPECT_EQ(c.FontPixels(), kWindowFontPixels);
+  EXPECT_EQ(c.Width(), test::kFensterBreite);
+  EXPECT_EQ(c.Height(), test::kFensterHoehe);
   EXPECT_EQ(c.Pen.Color, 0x000000u);
   EXPECT_EQ(c.Pen.Style, TPenStyle::psSolid);
   EXPECT_EQ(c.Pen.Width, 1);
   EXPECT_EQ(c.Brush.Color, 0xFFFFFFu);
   EXPECT_EQ(c.Brush.Style, TBrushStyle::bsSolid);
   EXPECT_EQ(c.Font.Color, 0x000000u);
-  EXPECT_THROW(c.Pixel(kClientWidth, 0), std::out_of_range);
+  EXPECT_THROW(c.Pixel(test::kFensterBreite, 0), std::out_of_range);
   EXPECT_THROW(c.Pixel(0, -1), std::out_of_range);
 }
 

@@ -15,6 +15,7 @@
 #include "fensterbild.h"
 #include "liste_offen.h"
 #include "platform/png.h"
+#include "support/testfenster.h"
 
 namespace holdeq {
 namespace {
@@ -23,7 +24,7 @@ const char* kCaption = "holdeq-fensterprobe";
 
 class TProbeForm : public TForm {
  public:
-  TProbeForm() {
+  TProbeForm() : TForm(test::kFensterBreite, test::kFensterHoehe) {
     cbListe = new TComboBox(this);
     cbListe->Left = 220, cbListe->Top = 683, cbListe->Width = 57, cbListe->Height = 21;
     cbListe->Items = {"  0.50", "  0.45", "  0.40"};
@@ -170,22 +171,22 @@ TEST(FltkFenster, ZeigtDieZeichnungUndLeitetEingabenAnDieHandlerWeiter) {
   EXPECT_EQ(Form1->radioClicks, (std::vector<int>{1, 0}));
   EXPECT_EQ(Application->Errors(), (std::vector<std::string>{"Probefehler"}));
 
-  WritePng("fltk_fenster.png", kClientWidth, kClientHeight, Form1->screen);  // for a look by eye
+  WritePng("fltk_fenster.png", test::kFensterBreite, test::kFensterHoehe, Form1->screen);  // for a look by eye
   // Outside the controls the window shows exactly the headless image's pixels.
   std::vector<TColor> headless = Form1->ClientImage();
   ASSERT_EQ(Form1->screen.size(), headless.size());
   int differing = 0, firstX = -1, firstY = -1;
-  for (int y = 0; y < kClientHeight; ++y)
-    for (int x = 0; x < kClientWidth; ++x) {
+  for (int y = 0; y < test::kFensterHoehe; ++y)
+    for (int x = 0; x < test::kFensterBreite; ++x) {
       bool inControl = false;
       for (TControl* c : Form1->Controls()) inControl = inControl || Inside(*c, x, y);
-      std::size_t i = static_cast<std::size_t>(y) * kClientWidth + x;
+      std::size_t i = static_cast<std::size_t>(y) * test::kFensterBreite + x;
       if (!inControl && Form1->screen[i] != headless[i]) {
         if (differing++ == 0) firstX = x, firstY = y;
       }
     }
   EXPECT_EQ(differing, 0) << "erster Unterschied bei " << firstX << "," << firstY;
-  EXPECT_EQ(Form1->screen[static_cast<std::size_t>(300) * kClientWidth + 70], 0xC0C0C0u);
+  EXPECT_EQ(Form1->screen[static_cast<std::size_t>(300) * test::kFensterBreite + 70], 0xC0C0C0u);
   Application->Finish();
 }
 
@@ -194,15 +195,15 @@ TEST(FltkFenster, ZeigtDieZeichnungUndLeitetEingabenAnDieHandlerWeiter) {
 class TFlackerForm : public TForm {
  public:
   static constexpr const char* kTitel = "holdeq-flackerprobe";
-  static constexpr std::size_t kMitte = static_cast<std::size_t>(300) * kClientWidth + 500;
-  TFlackerForm() {
+  static constexpr std::size_t kMitte = static_cast<std::size_t>(300) * test::kFensterBreite + 500;
+  TFlackerForm() : TForm(test::kFensterBreite, test::kFensterHoehe) {
     B_rot = new TButton(this);
     B_rot->Caption = "Rot";
     B_rot->Left = 824, B_rot->Top = 675, B_rot->Width = 75, B_rot->Height = 25;
     B_rot->OnClick = [this](TObject*) {
       Color = 0x0000FF;
       Repaint();
-      const auto bild = test::FensterBild(test::FensterMitTitel(kTitel), kClientWidth, kClientHeight);
+      const auto bild = test::FensterBild(test::FensterMitTitel(kTitel), test::kFensterBreite, test::kFensterHoehe);
       waehrendDesHandlers = bild.empty() ? 0x123456 : bild[kMitte];
       ++handled;
     };
@@ -216,7 +217,7 @@ class TFlackerForm : public TForm {
       Show();
       Canvas->Brush = TBrush{0xFFFFFF, TBrushStyle::bsSolid};
       Canvas->Pen.Color = 0xFFFFFF;
-      Canvas->Rectangle(0, 0, kClientWidth, kClientHeight);
+      Canvas->Rectangle(0, 0, test::kFensterBreite, test::kFensterHoehe);
     };
   }
   TButton* B_rot;
@@ -239,7 +240,7 @@ TEST(FltkFenster, ZeigtDasGeloeschteFensterNichtVorDemNeuenBild) {
     WaitFor([&] { return (fenster = test::FensterMitTitel(TFlackerForm::kTitel)) != 0; });
     auto zeigt = [&](TColor farbe) {
       return WaitFor([&] {
-        const auto bild = test::FensterBild(fenster, kClientWidth, kClientHeight);
+        const auto bild = test::FensterBild(fenster, test::kFensterBreite, test::kFensterHoehe);
         return !bild.empty() && bild[TFlackerForm::kMitte] == farbe;
       });
     };
@@ -267,7 +268,7 @@ TEST(FltkFenster, HintergrundarbeitKommtAufDemEreignisfadenZurueck) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "keine Anzeige";
   Application->Initialize(TBackendKind::Fltk);
   TForm* form = nullptr;
-  Application->CreateForm(form);
+  Application->CreateForm(form, test::kFensterBreite, test::kFensterHoehe);
   form->Caption = "holdeq-hintergrund";
   form->Show();
   const std::thread::id ereignisfaden = std::this_thread::get_id();

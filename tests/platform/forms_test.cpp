@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "support/golden.h"
 #include "support/privater_ordner.h"
+#include "support/testfenster.h"
 #include "platform/font.h"
 #include "platform/forms.h"
+#include "platform/headless_backend.h"
 #include "platform/png.h"
 
 namespace holdeq {
@@ -15,7 +20,7 @@ namespace {
 
 class TProbeForm : public TForm {
  public:
-  TProbeForm() {
+  TProbeForm() : TForm(test::kFensterBreite, test::kFensterHoehe) {
     CB_fo = new TComboBox(this);
     CB_fo->Style = TComboBoxStyle::csDropDown;
     CB_fo->Items = {" 1.000", " 0.500", " 0.250"};
@@ -167,6 +172,124 @@ TEST_F(Formular, RadiogruppeMeldetNurEinenWechsel) {
   EXPECT_EQ(f->rgClicks, (std::vector<int>{1, 0}));
 }
 
+// A disabled control is deaf to every user action and drawn grey; enabled again, it answers.
+TEST_F(Formular, DeaktivierteSteuerelementeSindTaubUndGrau) {
+  TProbeForm* f = Make();
+  auto* e = new TEdit(f);
+  int geaendert = 0;
+  e->OnChange = [&](TObject*) { ++geaendert; };
+  e->OnReturn = [&](TObject*) { ++geaendert; };
+  int beendet = 0;
+  f->Button1->OnClick = [&](TObject*) { ++beendet; };
+  f->RG_Ordnung->SetItemIndex(0);
+  f->cb_min->SetItemIndex(0);
+  f->CB_fo->SetItemIndex(0);
+  const std::vector<std::pair<TControl*, std::function<void()>>> aktionen = {
+      {f->cb_min, [f] { f->cb_min->UserSelect(2); }},
+      {f->cb_min, [f] { f->cb_min->UserStep(1); }},
+      {f->CB_fo, [f] { f->CB_fo->UserType(" 0.2"); }},
+      {f->CB_fo, [f] { f->CB_fo->UserBackspace(); }},
+      {f->RG_Ordnung, [f] { f->RG_Ordnung->UserSelect(1); }},
+      {f->Button1, [f] { f->Button1->UserClick(); }},
+      {e, [e] { e->UserType("4"); }},
+      {e, [e] { e->UserSetText("48"); }},
+      {e, [e] { e->UserReturn(); }},
+  };
+  for (TControl* c : f->Controls()) c->Enabled = false;
+  for (const auto& [c, aktion] : aktionen) aktion();
+  EXPECT_TRUE(f->foClicks.empty());
+  EXPECT_TRUE(f->minClicks.empty());
+  EXPECT_TRUE(f->rgClicks.empty());
+  EXPECT_EQ(beendet, 0);
+  EXPECT_EQ(geaendert, 0);
+  EXPECT_EQ(f->cb_min->ItemIndex(), 0);
+  EXPECT_EQ(f->CB_fo->Text(), " 1.000");
+  EXPECT_EQ(f->RG_Ordnung->ItemIndex(), 0);
+  EXPECT_EQ(e->Text(), "");
+
+  // Grey: the radio group's caption, rings and labels in the colour halfway to the background,
+  // nothing else of the picture changed.
+  for (TControl* c : f->Controls()) c->Enabled = true;
+  f->RG_Ordnung->Color = 0x000000, f->RG_Ordnung->Font.Color = 0xFFFFFF;
+  const std::vector<TColor> aktiv = f->ClientImage();
+  f->RG_Ordnung->Enabled = false;
+  const std::vector<TColor> grau = f->ClientImage();
+  const TRadioGroup& rg = *f->RG_Ordnung;
+  EXPECT_EQ(InaktivFarbe(0xFFFFFF, 0x000000), 0x7F7F7Fu);
+  EXPECT_EQ(InaktivFarbe(0x000000, 0xFFFFFF), 0x7F7F7Fu);
+  EXPECT_EQ(InaktivFarbe(0x0000FF, 0x00FF00), 0x007F7Fu);
+  long innen = 0, aussen = 0, weiss = 0, halb = 0;
+  for (int y = 0; y < test::kFensterHoehe; ++y)
+    for (int x = 0; x < test::kFensterBreite; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * test::kFensterBreite + x;
+      const bool drin = x >= rg.Left && x < rg.Left + rg.Width && y >= rg.Top && y < rg.Top + rg.Height;
+      (drin ? innen : aussen) += aktiv[i] != grau[i];
+      if (drin) weiss += grau[i] == 0xFFFFFF, halb += grau[i] == 0x7F7F7F && aktiv[i] == 0xFFFFFF;
+    }
+  EXPECT_GT(innen, 0);
+  EXPECT_EQ(aussen, 0);
+  EXPECT_EQ(weiss, 0);  // no mark left in the text colour
+  EXPECT_GT(halb, 40);  // the full-strength marks turned grey
+
+  f->RG_Ordnung->Enabled = true;
+  EXPECT_EQ(f->ClientImage(), aktiv);
+  for (const auto& [c, aktion] : aktionen) aktion();
+  EXPECT_EQ(f->minClicks, (std::vector<int>{2}));
+  EXPECT_EQ(f->rgClicks, (std::vector<int>{1}));
+  EXPECT_EQ(beendet, 1);
+  EXPECT_EQ(e->Text(), "48");
+}
+
+// A status message lies over the window's picture, never in the canvas nor in the exported
+// pictures, for the time given: the headless clock stands still until advanced; then the window's
+// picture is the one before, to the byte.
+TEST_F(Formular, StatusmeldungVergehtMitDerUhr) {
+  TProbeForm* f = Make();
+  auto& uhr = dynamic_cast<THeadlessBackend&>(Application->Backend());
+  f->Canvas->Fill(0x202020);
+  TTrace spur;
+  f->Canvas->SetTrace(&spur);
+  const std::vector<TColor> leinwand = f->Canvas->Pixels();
+  const std::vector<TColor> vorher = f->ClientImage();
+  const std::size_t zeichnungen = f->ClientDrawing().Calls().size();
+
+  f->StatusZeigen("kopiert", 100, 50, 0x00FFFF, 2000);
+  EXPECT_EQ(f->Statusmeldung().text, "kopiert");
+  const std::vector<TColor> mit = f->WindowImage();
+  const int breite = f->Canvas->TextWidth("kopiert"), hoehe = f->Canvas->TextHeight("kopiert");
+  long innen = 0, aussen = 0;
+  for (int y = 0; y < test::kFensterHoehe; ++y)
+    for (int x = 0; x < test::kFensterBreite; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * test::kFensterBreite + x;
+      const bool drin = x >= 100 && x < 100 + breite && y >= 50 && y < 50 + hoehe;
+      (drin ? innen : aussen) += mit[i] != vorher[i];
+    }
+  EXPECT_GT(innen, 0);
+  EXPECT_EQ(aussen, 0);
+  EXPECT_EQ(f->ClientImage(), vorher);  // the PNG and SVG exports do not show it
+  EXPECT_EQ(f->ClientDrawing().Calls().size(), zeichnungen);
+  EXPECT_EQ(f->Canvas->Pixels(), leinwand);
+  EXPECT_TRUE(spur.Lines().empty());
+
+  uhr.Vorruecken(1500);
+  f->StatusZeigen("noch einmal", 100, 50, 0x00FFFF, 2000);  // starts its own time
+  uhr.Vorruecken(1999);
+  EXPECT_EQ(f->Statusmeldung().text, "noch einmal");
+  uhr.Vorruecken(1);
+  EXPECT_EQ(f->Statusmeldung().text, "");
+  EXPECT_EQ(f->WindowImage(), vorher);
+  f->Canvas->SetTrace(nullptr);
+
+  // A form that goes while its message shows takes its timer with it.
+  struct TZweites : TForm {
+    TZweites() : TForm(200, 100) {}
+  };
+  auto z = std::make_unique<TZweites>();
+  z->StatusZeigen("weg", 0, 0, 0, 100);
+  z.reset();
+  uhr.Vorruecken(100);
+}
+
 TEST_F(Formular, FehlerImHandlerWirdGemeldetUndDasProgrammLaeuftWeiter) {
   TProbeForm* f = Make();
   int runs = 0;
@@ -189,7 +312,7 @@ TEST_F(Formular, FehlerImHandlerWirdGemeldetUndDasProgrammLaeuftWeiter) {
 class TCreateProbe : public TForm {
  public:
   static TCreateProbe* seen;
-  TCreateProbe() {
+  TCreateProbe() : TForm(test::kFensterBreite, test::kFensterHoehe) {
     OnCreate = [this](TObject*) {
       seen = global;  // the reference is assigned before the creation handler runs
       Caption = "erzeugt";
@@ -254,10 +377,10 @@ TEST_F(Formular, AussenmassUndClientbereich) {
   TProbeForm* f = Make();
   f->Width = 1023;
   f->Height = 740;
-  EXPECT_EQ(f->ClientWidth(), kClientWidth);
-  EXPECT_EQ(f->ClientHeight(), kClientHeight);
-  EXPECT_EQ(f->Canvas->Width(), kClientWidth);
-  EXPECT_EQ(f->Canvas->Height(), kClientHeight);
+  EXPECT_EQ(f->ClientWidth(), test::kFensterBreite);
+  EXPECT_EQ(f->ClientHeight(), test::kFensterHoehe);
+  EXPECT_EQ(f->Canvas->Width(), test::kFensterBreite);
+  EXPECT_EQ(f->Canvas->Height(), test::kFensterHoehe);
 }
 
 TEST_F(Formular, SteuerelementeGehoerenDemFormular) {
@@ -296,31 +419,31 @@ TEST_F(Formular, ClientbildZeigtLeinwandUndSteuerelemente) {
   std::vector<TColor> image = f->ClientImage();
   ASSERT_EQ(image.size(), f->Canvas->Pixels().size());
   long changedOutside = 0, changedInside = 0;
-  for (int y = 0; y < kClientHeight; ++y)
-    for (int x = 0; x < kClientWidth; ++x) {
+  for (int y = 0; y < test::kFensterHoehe; ++y)
+    for (int x = 0; x < test::kFensterBreite; ++x) {
       bool inside = false;
       for (TControl* c : f->Controls())
         inside = inside || (x >= c->Left && x < c->Left + c->Width && y >= c->Top && y < c->Top + c->Height);
-      std::size_t i = static_cast<std::size_t>(y) * kClientWidth + x;
+      std::size_t i = static_cast<std::size_t>(y) * test::kFensterBreite + x;
       (inside ? changedInside : changedOutside) += image[i] != f->Canvas->Pixels()[i];
     }
   EXPECT_EQ(changedOutside, 0);
   EXPECT_GT(changedInside, 0);
-  EXPECT_EQ(image[static_cast<std::size_t>(620) * kClientWidth + 918], 0x808080u);  // combo frame
+  EXPECT_EQ(image[static_cast<std::size_t>(620) * test::kFensterBreite + 918], 0x808080u);  // combo frame
 
   const std::string path = test::PrivaterOrdner() + "/client.png";
   f->WriteClientPng(path);
   int w = 0, h = 0;
   EXPECT_EQ(ReadPng(path, w, h), image);
-  EXPECT_EQ(w, kClientWidth);
-  EXPECT_EQ(h, kClientHeight);
+  EXPECT_EQ(w, test::kFensterBreite);
+  EXPECT_EQ(h, test::kFensterHoehe);
   EXPECT_EQ(f->WindowImage(), image);  // headless: the window is the picture
 
   if (TWindowFont::Get().Family() != "Liberation Sans") GTEST_SKIP() << "Ersatzschrift";
   // The lower strip with all four kinds of control drawing.
   const int top = 590;
-  std::vector<TColor> strip(image.begin() + static_cast<std::ptrdiff_t>(top) * kClientWidth, image.end());
-  EXPECT_TRUE(test::MatchesGolden(HOLDEQ_GOLDEN_DIR, "steuerelemente", kClientWidth, kClientHeight - top, strip));
+  std::vector<TColor> strip(image.begin() + static_cast<std::ptrdiff_t>(top) * test::kFensterBreite, image.end());
+  EXPECT_TRUE(test::MatchesGolden(HOLDEQ_GOLDEN_DIR, "steuerelemente", test::kFensterBreite, test::kFensterHoehe - top, strip));
 }
 
 // Typed text wider than the field ends at the arrow, inside the frame, as in the window.
@@ -333,10 +456,10 @@ TEST_F(Formular, ClientbildSchneidetGetipptenTextAmFeldAb) {
   const std::vector<TColor> lang = f->ClientImage();
   const TComboBox& cb = *f->CB_fo;
   long innen = 0, aussen = 0;
-  for (int y = 0; y < kClientHeight; ++y)
-    for (int x = 0; x < kClientWidth; ++x) {
+  for (int y = 0; y < test::kFensterHoehe; ++y)
+    for (int x = 0; x < test::kFensterBreite; ++x) {
       const bool feld = x >= cb.Left + 1 && x < cb.Left + cb.Width - 17 && y >= cb.Top + 1 && y < cb.Top + cb.Height - 1;
-      const std::size_t i = static_cast<std::size_t>(y) * kClientWidth + x;
+      const std::size_t i = static_cast<std::size_t>(y) * test::kFensterBreite + x;
       (feld ? innen : aussen) += lang[i] != leer[i];
     }
   EXPECT_GT(innen, 0);
@@ -358,7 +481,12 @@ TEST_F(Formular, EingabefeldMeldetJedeAenderungDesBenutzers) {
   e->UserSetText("48k");  // unchanged: no event
   e->UserSetText("");
   e->UserBackspace();  // nothing left to remove
-  EXPECT_EQ(gemeldet, (std::vector<std::string>{"48k", "48kΩ", "48k", ""}));
+  e->OnReturn = [&](TObject* sender) {
+    EXPECT_EQ(sender, e);
+    gemeldet.push_back("Enter");
+  };
+  e->UserReturn();  // Enter changes no text: OnReturn only
+  EXPECT_EQ(gemeldet, (std::vector<std::string>{"48k", "48kΩ", "48k", "", "Enter"}));
 
   // A failing handler reports in the error box; the text stays as the user left it.
   e->OnChange = [](TObject*) { throw std::runtime_error("kaputt"); };
@@ -372,14 +500,14 @@ TEST_F(Formular, EingabefeldMeldetJedeAenderungDesBenutzers) {
 // the combo boxes are, its text cut at the frame.
 TEST_F(Formular, FormularMitEigenerGroesse) {
   TForm* f = nullptr;
-  Application->CreateForm(f);  // the main form, as every test's first
+  Application->CreateForm(f, test::kFensterBreite, test::kFensterHoehe);  // the main form, as every test's first
   struct TKlein : TForm {
     TKlein() : TForm(400, 300) {}
   };
   TKlein* k = nullptr;
   Application->CreateForm(k);
   EXPECT_EQ(Application->MainForm(), f);
-  EXPECT_EQ(f->Canvas->Width(), kClientWidth);
+  EXPECT_EQ(f->Canvas->Width(), test::kFensterBreite);
   EXPECT_EQ(k->Canvas->Width(), 400);
   EXPECT_EQ(k->Canvas->Height(), 300);
   EXPECT_EQ(k->ClientWidth(), 400);

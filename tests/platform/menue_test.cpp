@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/headless_backend.h"
+#include "support/testfenster.h"
 
 namespace holdeq {
 namespace {
@@ -16,7 +18,7 @@ class Menue : public ::testing::Test {
  protected:
   void SetUp() override {
     Application->Initialize(TBackendKind::Headless);
-    Application->CreateForm(form);
+    Application->CreateForm(form, test::kFensterBreite, test::kFensterHoehe);
     form->PopupMenu.Items = {
         {"Bild speichern …", "Ctrl+S", [this](TObject*) { gerufen.push_back("bild"); }},
         {"Ohne Taste", "", [this](TObject*) { gerufen.push_back("ohne"); }},
@@ -119,7 +121,7 @@ TEST_F(Menue, SaveDialogOpensWhereTheLastFileWasSaved) {
 // Escape closes a secondary window; the main window stays open.
 TEST_F(Menue, EscapeClosesASecondaryWindowOnly) {
   TForm* zweites = nullptr;
-  Application->CreateForm(zweites);
+  Application->CreateForm(zweites, 400, 300);
   form->Show();
   zweites->Show();
   form->UserEscape();
@@ -131,11 +133,60 @@ TEST_F(Menue, EscapeClosesASecondaryWindowOnly) {
   EXPECT_FALSE(form->Closed());
 }
 
-// Without a display the work and its result run at once, in order.
+// Without a display the work and its result run at once, in order; held back on request, they
+// wait until a test runs them, work queued by a result included.
 TEST_F(Menue, BackgroundWorkWithoutADisplayRunsAtOnce) {
   std::vector<std::string> folge;
   Application->Background([&] { folge.push_back("arbeit"); }, [&] { folge.push_back("fertig"); });
   EXPECT_EQ(folge, (std::vector<std::string>{"arbeit", "fertig"}));
+
+  auto& backend = dynamic_cast<THeadlessBackend&>(Application->Backend());
+  backend.Aufschieben(true);
+  folge.clear();
+  Application->Background([&] { folge.push_back("a1"); },
+                          [&] {
+                            folge.push_back("f1");
+                            Application->Background([&] { folge.push_back("a3"); }, [&] { folge.push_back("f3"); });
+                          });
+  Application->Background([&] { folge.push_back("a2"); }, [&] { folge.push_back("f2"); });
+  EXPECT_TRUE(folge.empty());
+  EXPECT_EQ(backend.Wartend(), 2u);
+  EXPECT_EQ(backend.Abarbeiten(), 3);
+  EXPECT_EQ(folge, (std::vector<std::string>{"a1", "f1", "a2", "f2", "a3", "f3"}));
+  EXPECT_EQ(backend.Abarbeiten(), 0);
+}
+
+// The headless timers run when the clock is advanced past them: in the order they fall due (set
+// first, first, when due together), those set by a timer within the same step too; a cancelled
+// one never.
+TEST_F(Menue, TimersWithoutADisplayRunWhenTheClockIsAdvanced) {
+  auto& backend = dynamic_cast<THeadlessBackend&>(Application->Backend());
+  std::vector<std::string> folge;
+  backend.Timer(300, [&] { folge.push_back("c300"); });
+  backend.Timer(100, [&] {
+    folge.push_back("a100");
+    backend.Timer(50, [&] { folge.push_back("d150"); });
+  });
+  backend.Timer(300, [&] { folge.push_back("e300"); });
+  const int weg = backend.Timer(200, [&] { folge.push_back("weg"); });
+  EXPECT_NE(weg, 0);
+  backend.TimerAbbrechen(weg);
+  backend.TimerAbbrechen(12345);  // unknown: ignored
+  EXPECT_TRUE(folge.empty());
+  backend.Vorruecken(299);
+  EXPECT_EQ(folge, (std::vector<std::string>{"a100", "d150"}));
+  EXPECT_EQ(backend.Jetzt(), 299);
+  backend.Vorruecken(1);
+  EXPECT_EQ(folge, (std::vector<std::string>{"a100", "d150", "c300", "e300"}));
+  backend.Vorruecken(10000);
+  EXPECT_EQ(folge.size(), 4u);
+
+  // What a timer raises goes to the error box; the clock and the other timers go on.
+  backend.Timer(10, [] { throw std::runtime_error("kaputt"); });
+  backend.Timer(20, [&] { folge.push_back("f20"); });
+  backend.Vorruecken(20);
+  EXPECT_EQ(Application->Errors(), std::vector<std::string>{"kaputt"});
+  EXPECT_EQ(folge.back(), "f20");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/svg.h"
 #include "platform/utf8.h"
 #include "support/privater_ordner.h"
+#include "support/testfenster.h"
 #include "support/svg_pruefung.h"
 
 namespace holdeq {
@@ -21,9 +22,9 @@ namespace {
 constexpr TColor kGrund = 0x203040, kRot = 0x0000FF, kGruen = 0x00FF00, kBlau = 0xFF0000;
 constexpr int kBreite = 140, kHoehe = 90;
 
-// A canvas that records, cleared to kGrund.
+// A canvas that records, cleared to kGrund; kBreite × kHoehe units at `massstab`.
 struct Leinwand {
-  Leinwand() {
+  explicit Leinwand(double massstab = 1.0) : c(kBreite, kHoehe, massstab), b(c.Width()), h(c.Height()) {
     c.SetRecorder(&zeichnung);
     c.Fill(kGrund);
   }
@@ -35,21 +36,25 @@ struct Leinwand {
   // The SVG of the recording, written, checked for well-formedness and rendered.
   std::vector<TColor> Gerendert(const std::string& name) {
     const std::string datei = test::PrivaterOrdner() + "/" + name + ".svg";
-    WriteSvg(datei, kBreite, kHoehe, zeichnung);
+    WriteSvg(datei, b, h, zeichnung);
     EXPECT_EQ(test::XmlFehler(datei), "");
-    std::vector<TColor> pixel = test::SvgGerendert(datei, kBreite, kHoehe);
+    std::vector<TColor> pixel = test::SvgGerendert(datei, b, h);
     EXPECT_EQ(pixel.size(), c.Pixels().size()) << "rsvg-convert";
     return pixel;
   }
-  TCanvas c{kBreite, kHoehe};
+  TCanvas c;
+  const int b, h;  // pixels
   TDrawing zeichnung;
 };
 
 std::string Lage(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
-// Lines along the axes and rectangles: edges on pixel boundaries, so the rendering is exact.
+// Lines along the axes and rectangles: edges on pixel boundaries, so the rendering is exact; at
+// scale 2 too, with even pen widths and longer dots.
 TEST(Svg, AxisAlignedLinesAndRectanglesSetExactlyTheCanvasPixels) {
-  Leinwand l;
+ for (const double massstab : {1.0, 2.0}) {
+  SCOPED_TRACE(massstab);
+  Leinwand l(massstab);
   l.Linie(5, 5, 40, 5, kRot);           // to the right, end pixel left out
   l.Linie(40, 8, 5, 8, kGruen);         // to the left
   l.Linie(3, 10, 3, 40, kBlau);         // down
@@ -82,19 +87,22 @@ TEST(Svg, AxisAlignedLinesAndRectanglesSetExactlyTheCanvasPixels) {
   const std::vector<TColor> svg = l.Gerendert("achsen");
   ASSERT_FALSE(svg.empty());
   int anders = 0;
-  for (int y = 0; y < kHoehe; ++y)
-    for (int x = 0; x < kBreite; ++x) {
-      const TColor soll = l.c.Pixel(x, y), ist = svg[static_cast<std::size_t>(y) * kBreite + x];
+  for (int y = 0; y < l.h; ++y)
+    for (int x = 0; x < l.b; ++x) {
+      const TColor soll = l.c.Pixel(x, y), ist = svg[static_cast<std::size_t>(y) * static_cast<std::size_t>(l.b) + x];
       if (test::Kanalabstand(soll, ist) > 2 && anders++ < 10)
         ADD_FAILURE() << Lage(x, y) << ": Leinwand " << ColorText(soll) << ", SVG " << ColorText(ist);
     }
   EXPECT_EQ(anders, 0);
+ }
 }
 
 // Slanted lines are antialiased in the SVG: they must lie where the canvas's pixels lie, every
 // drawn pixel of one within a pixel of a drawn pixel of the other.
 TEST(Svg, SlantedLinesLieOnTheCanvasPixels) {
-  Leinwand l;
+ for (const double massstab : {1.0, 2.0}) {
+  SCOPED_TRACE(massstab);
+  Leinwand l(massstab);
   l.Linie(5, 5, 60, 20, kRot);
   l.Linie(60, 80, 10, 30, kGruen);
   l.Linie(70, 5, 75, 85, kBlau, 3);
@@ -107,8 +115,8 @@ TEST(Svg, SlantedLinesLieOnTheCanvasPixels) {
   const std::vector<TColor> svg = l.Gerendert("schraeg");
   ASSERT_FALSE(svg.empty());
   auto gezeichnet = [&](const std::vector<TColor>& p, int x, int y) {
-    return x >= 0 && y >= 0 && x < kBreite && y < kHoehe &&
-           test::Kanalabstand(p[static_cast<std::size_t>(y) * kBreite + x], kGrund) > 64;
+    return x >= 0 && y >= 0 && x < l.b && y < l.h &&
+           test::Kanalabstand(p[static_cast<std::size_t>(y) * static_cast<std::size_t>(l.b) + x], kGrund) > 64;
   };
   auto nahebei = [&](const std::vector<TColor>& p, int x, int y) {
     for (int dy = -1; dy <= 1; ++dy)
@@ -117,14 +125,15 @@ TEST(Svg, SlantedLinesLieOnTheCanvasPixels) {
     return false;
   };
   int fehlt = 0, zuviel = 0;
-  for (int y = 0; y < kHoehe; ++y)
-    for (int x = 0; x < kBreite; ++x) {
+  for (int y = 0; y < l.h; ++y)
+    for (int x = 0; x < l.b; ++x) {
       if (gezeichnet(l.c.Pixels(), x, y) && !nahebei(svg, x, y) && fehlt++ < 5)
         ADD_FAILURE() << "im SVG fehlt " << Lage(x, y);
       if (gezeichnet(svg, x, y) && !nahebei(l.c.Pixels(), x, y) && zuviel++ < 5)
         ADD_FAILURE() << "im SVG zu viel " << Lage(x, y);
     }
   EXPECT_EQ(fehlt + zuviel, 0);
+ }
 }
 
 // Every character stays, escaped where XML needs it, at the canvas's own pen position.
@@ -158,12 +167,25 @@ TEST(Svg, TextKeepsEveryCharacterAtTheCanvasPositions) {
             std::string::npos);
 }
 
+// At scale 2 a text is set in the 22-pixel face: its size on the element, its glyphs' advances and
+// ascender from that face; the document keeps the window font's 11 pixels.
+TEST(Svg, TextAtScaleTwoCarriesItsPixelSize) {
+  Leinwand l(2.0);
+  l.c.TextOut(7, 20, "Ab");
+  const std::string svg = SvgText(l.b, l.h, l.zeichnung);
+  TWindowFont& font = TWindowFont::Get(22);
+  const std::string soll = "<text x=\"14 " + std::to_string(14 + font.Glyph('A').Advance) + "\" y=\"" +
+                           std::to_string(40 + font.Ascender()) + "\" fill=\"#000000\" font-size=\"22\" ";
+  EXPECT_NE(svg.find(soll), std::string::npos) << svg;
+  EXPECT_NE(svg.find("sans-serif\" font-size=\"11\">"), std::string::npos);
+}
+
 // The form records from its canvas what has been drawn since the last erase, and the controls'
 // drawings after it; the text trace is the same as without the recording.
 TEST(Svg, TheFormKeepsTheCallsSinceItsLastErase) {
   Application->Initialize(TBackendKind::Headless);
   TForm* form = nullptr;
-  Application->CreateForm(form);
+  Application->CreateForm(form, test::kFensterBreite, test::kFensterHoehe);
   TTrace trace;
   form->Canvas->SetTrace(&trace);
   form->Canvas->MoveTo(1, 1);
@@ -186,7 +208,7 @@ TEST(Svg, TheFormKeepsTheCallsSinceItsLastErase) {
   EXPECT_EQ(z[0].Kind, TDrawCall::TKind::Fill);
   EXPECT_EQ(z[0].Brush.Color, 0x112233u);
   EXPECT_EQ(z[1].Kind, TDrawCall::TKind::Line);
-  EXPECT_EQ((std::vector<int>{z[1].X1, z[1].Y1, z[1].X2, z[1].Y2}), (std::vector<int>{5, 6, 70, 8}));
+  EXPECT_EQ((std::vector<long long>{z[1].X1, z[1].Y1, z[1].X2, z[1].Y2}), (std::vector<long long>{5, 6, 70, 8}));
   EXPECT_EQ(z[1].Pen.Color, kRot);
   EXPECT_EQ(z[1].Pen.Style, TPenStyle::psDot);
   EXPECT_EQ(z[1].Pen.Width, 3);
@@ -206,7 +228,7 @@ TEST(Svg, TheFormKeepsTheCallsSinceItsLastErase) {
   // The picture of the calls is the client image.
   const std::string datei = test::PrivaterOrdner() + "/form.svg";
   form->WriteClientSvg(datei);
-  const std::vector<TColor> gerendert = test::SvgGerendert(datei, kClientWidth, kClientHeight);
+  const std::vector<TColor> gerendert = test::SvgGerendert(datei, test::kFensterBreite, test::kFensterHoehe);
   const test::Abweichung a = test::Vergleichen(form->ClientImage(), gerendert, form->Color);
   EXPECT_LT(a.weitAb, 0.001);
   EXPECT_GT(a.nah, 0.8);
