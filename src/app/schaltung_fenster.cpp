@@ -45,7 +45,7 @@ constexpr std::array<Entwurfswahl, 3> kEntwuerfe{Entwurfswahl::fenster, Entwurfs
 template <std::size_t N>
 std::vector<std::string> Texte(const std::array<Wahl, N>& liste) {
   std::vector<std::string> t;
-  for (const Wahl& w : liste) t.push_back(_(w.text));
+  for (const Wahl& w : liste) t.push_back(w.text);
   return t;
 }
 
@@ -95,7 +95,9 @@ TFormSchaltung::TFormSchaltung()
   CB_reihe_c = Liste(this, "CB_reihe_c", 356, 10, 62, reihen, 1, 3);
   CB_tol_r = Liste(this, "CB_tol_r", 506, 10, 62, Texte(kTolR), 2, 4);
   CB_tol_c = Liste(this, "CB_tol_c", 656, 10, 62, Texte(kTolC), 2, 5);
-  CB_pegel = Liste(this, "CB_pegel", 780, 10, 100, Texte(kPegel), 0, 6);
+  std::vector<std::string> pegel = Texte(kPegel);
+  pegel[0] = _(kPegel[0].text);  // "automatisch"; the levels are numbers
+  CB_pegel = Liste(this, "CB_pegel", 780, 10, 100, pegel, 0, 6);
   E_gbw = Eingabefeld(this, "E_gbw", 42, 40, "", 7);
   CB_gbw_einheit = Liste(this, "CB_gbw_einheit", 116, 40, 52, {"kHz", "MHz", "GHz"}, 1, 8);  // as GbwFeldLesen
   CB_vorverzerrung = Liste(this, "CB_vorverzerrung", 176, 40, 150, {_("für GBW vorverzerrt"), _("nicht vorverzerrt")}, 0, 9);

@@ -54,7 +54,7 @@ TFormSchaltung::Ansicht TFormSchaltung::Rechnen(const Ansicht& auftrag) {
     try {
       a.vergleich = Vergleichszeile(optimum, stand);
     } catch (const std::exception& e) {
-      a.vergleich = "Minimax-Optimum " + Zahl(optimum.db, 3) + " dB; Hauptfenster: " + e.what();
+      a.vergleich = Einsetzen(_("Minimax-Optimum {0} dB; Hauptfenster: {1}"), {Zahl(optimum.db, 3), e.what()});
     }
   }
   if (!a.fehler.empty()) return a;
