@@ -4,7 +4,9 @@
 #include <csignal>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/form1.h"
@@ -33,8 +35,9 @@ int Fenster() {
     Application->Initialize(TBackendKind::Fltk);
   } catch (const std::exception& e) {
     std::cerr << "holdeq: "
-              << holdeq::Einsetzen(_("kein Bildschirm erreichbar ({0}); mit DISPLAY starten oder holdeq --headless verwenden"),
-                                   {e.what()})
+              << holdeq::Einsetzen(
+                     _("kein Bildschirm erreichbar ({0}); mit DISPLAY starten oder holdeq --headless verwenden"),
+                     {e.what()})
               << "\n";
     return 1;
   }
@@ -47,13 +50,22 @@ int Fenster() {
   return 0;
 }
 
+// The language --lang asks for, wherever it stands, so that a refusal of the same call speaks it
+// too; nullopt without one or with a value it refuses (that refusal then comes in the
+// environment's language).
+std::optional<holdeq::Sprache> SpracheDesAufrufs(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string_view(argv[i]) == "--lang") return holdeq::SpracheNamens(argv[i + 1]);
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // A file-size limit then fails the write (EFBIG), which the writer reports and cleans up after,
   // instead of killing the process with its temporary file left behind.
   std::signal(SIGXFSZ, SIG_IGN);
-  holdeq::SpracheWaehlen(holdeq::SpracheDerUmgebung());
+  holdeq::SpracheWaehlen(SpracheDesAufrufs(argc, argv).value_or(holdeq::SpracheDerUmgebung()));
   const holdeq::Aufruf aufruf = holdeq::AufrufLesen({argv + 1, argv + argc});
   switch (aufruf.art) {
     case holdeq::Aufruf::Art::fenster:

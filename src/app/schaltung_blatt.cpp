@@ -91,12 +91,12 @@ void TFormSchaltung::Zeichnen() {
   const std::string k = koeffizienten
                             ? "K = " + Zahl(A.k.K, 6) + ", a = " + Zahl(A.k.a, 6) + ", b = " + Zahl(A.k.b, 6) + ", "
                             : std::string();
-  c.TextOut(kRand, 132,
-            Einsetzen(_("Entwurf: {0}Ordnung {1}, {2}f_max/f_s = {3}; f_s = {4}, Reihe R {5}, C {6}, R-Niveau {7}{8}"),
-                      {quelle, std::to_string(A.ordnung), k, Zahl(A.fmax, 3), FrequenzText(A.fs),
-                       ReiheName(A.reihe_r), ReiheName(A.reihe_c),
-                       schaltung_.realisiert ? WertText(schaltung_.r_pegel, 'R') : std::string("–"),
-                       A.r_pegel ? "" : _(" (automatisch)")}));
+  c.TextOut(
+      kRand, 132,
+      Einsetzen(_("Entwurf: {0}Ordnung {1}, {2}f_max/f_s = {3}; f_s = {4}, Reihe R {5}, C {6}, R-Niveau {7}{8}"),
+                {quelle, std::to_string(A.ordnung), k, Zahl(A.fmax, 3), FrequenzText(A.fs), ReiheName(A.reihe_r),
+                 ReiheName(A.reihe_c), schaltung_.realisiert ? WertText(schaltung_.r_pegel, 'R') : std::string("–"),
+                 A.r_pegel ? "" : _(" (automatisch)")}));
   c.TextOut(kRand, 150, vergleich_);
 
   const std::vector<std::string> hinweise = HinweisTexte(schaltung_);

@@ -66,8 +66,8 @@ struct TFontSource {
     if (!found) {
       if (!FindFace("Liberation Sans", face)) {
         if (!FindFace("DejaVu Sans", face))
-          throw std::runtime_error(
-              _("Keine Schrift gefunden: Liberation Sans fehlt (Paket fonts-liberation), DejaVu Sans als Ersatz ebenso"));
+          throw std::runtime_error(_(
+              "Keine Schrift gefunden: Liberation Sans fehlt (Paket fonts-liberation), DejaVu Sans als Ersatz ebenso"));
         std::cerr << _("Warnung: Liberation Sans nicht gefunden, verwende DejaVu Sans") << "\n";
       }
       found = true;
