@@ -145,7 +145,8 @@ TEST(Platzierung, BesideWhenBothFitElseNeverOverTheControlsWherePossible) {
     bool nebeneinander;  // both fit side by side
   };
   for (const Fall& f : std::vector<Fall>{{"3840 × 2160, 1", 3840, 2160, 1.0, true},
-                                         {"3840 × 2160, 1.75", 3840, 2160, 1.75, false},
+                                         {"3840 × 2160, 1.75", 3840, 2160, 1.75, true},
+                                         {"3840 × 2160, 2", 3840, 2160, 2.0, false},
                                          {"2560 × 1440, 1", 2560, 1440, 1.0, true},
                                          {"1920 × 1080, 1", 1920, 1080, 1.0, false},
                                          {"1366 × 768, 1", 1366, 768, 1.0, false}}) {
