@@ -20,16 +20,17 @@ std::string TastenText() {
   else if (taste > FL_F && taste <= FL_F + 12) name = std::string("F").append(std::to_string(taste - FL_F));
   // Plus and minus wherever the keyboard has them, Shift or not (on many layouts "+" needs it).
   bool ohneShift = false;
-  if (taste == '+' || taste == '=' || taste == FL_KP + '+') name = "Plus", ohneShift = true;
-  if (taste == '-' || taste == FL_KP + '-') name = "Minus", ohneShift = true;
-  if (taste == FL_KP + '0') name = "0";
+  if (taste == '+' || taste == '=' || taste == FL_KP + '+') name = std::string("Plus"), ohneShift = true;
+  if (taste == '-' || taste == FL_KP + '-') name = std::string("Minus"), ohneShift = true;
+  if (taste == FL_KP + '0') name = std::string("0");  // moved in: GCC 12 warns wrongly (-Wrestrict) on assign
   if (name.empty()) return "";
+  // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on text + "Alt+" + name.
   std::string text;
   if (zustand & FL_CTRL) text += "Ctrl+";
-  if (ohneShift) return (zustand & FL_ALT) ? text + "Alt+" + name : text + name;
-  if (zustand & FL_SHIFT) text += "Shift+";
+  if (!ohneShift && (zustand & FL_SHIFT)) text += "Shift+";
   if (zustand & FL_ALT) text += "Alt+";
-  return text + name;
+  text += name;
+  return text;
 }
 
 int FltkTaste(const std::string& taste) {

@@ -80,8 +80,16 @@ long long Abweichungen(const Bild& klein, const Bild& gross, double s, std::stri
           if (kx < 0 || ky < 0 || kx >= klein.breite || ky >= klein.hoehe) continue;
           gefunden = klein.pixel[static_cast<std::size_t>(ky) * klein.breite + kx] == gross.pixel[i];
         }
-      if (!gefunden && n++ < 8)
-        erstes += "(" + std::to_string(x) + ", " + std::to_string(y) + ") " + ColorText(gross.pixel[i]) + " ";
+      // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on "(" + a temporary string.
+      if (!gefunden && n++ < 8) {
+        erstes += '(';
+        erstes += std::to_string(x);
+        erstes += ", ";
+        erstes += std::to_string(y);
+        erstes += ") ";
+        erstes += ColorText(gross.pixel[i]);
+        erstes += ' ';
+      }
     }
   return n;
 }
