@@ -48,10 +48,12 @@ echo "ok: Strg+0 zurück auf 2"
 xdotool windowsize "$fenster" 2600 1780
 bis hat_groesse "$fenster" 2600 1780 || fehler "die Größe 2600 × 1780 kommt nicht an"
 "$holdeq" --headless --scale 2.5 --png soll_gross.png
+# A control beside its label sits where the label's measured width ends: at 2.5 up to a few
+# pixels right of 2.5 times its place at scale 1.
 steuer25=()
 for r in "${steuerelemente[@]}"; do
   IFS=, read -r x y w h <<<"$r"
-  steuer25+=("$((x * 5 / 2 - 2)),$((y * 5 / 2 - 2)),$((w * 5 / 2 + 4)),$((h * 5 / 2 + 4))")
+  steuer25+=("$((x * 5 / 2 - 2)),$((y * 5 / 2 - 2)),$((w * 5 / 2 + 10)),$((h * 5 / 2 + 4))")
 done
 zeigt_gross() { "$werkzeug" foto "$fenster" ist_gross.png 2600 1780 &&
   "$werkzeug" vergleich ist_gross.png soll_gross.png --rest '$00000000' --bei 41,8 "${steuer25[@]}" >vergleich.txt; }
