@@ -9,6 +9,7 @@
 #include "app/export_csv.h"
 #include "app/form1.h"
 #include "app/hilfe.h"
+#include "app/massstab.h"
 #include "app/optionen_ziel.h"
 #include "app/schaltung_optionen.h"
 #include "app/schaltung_texte.h"
@@ -257,6 +258,24 @@ eine spannungsgesteuerte Spannungsquelle mit Verstärkung 1e6.)")},
      .handbuch = N_(R"(die Sprache des Fensters und des Laufs ohne Fenster: de, Deutsch, oder en, Englisch.
 Ohne die Option gilt die Sprache der Umgebung (siehe
 .BR UMGEBUNGSVARIABLEN ).)")},
+    {.name = "--scale",
+     .stelle = Stelle::beide,
+     .art = Wertart::wert,
+     .wert = "S",
+     .erlaeuterung = N_("eine der Stufen 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4"),
+     .ziel = Wert<&MassstabLesen, &MassstabLesefehlerText, &Wiedergabe::massstab>(),
+     .hilfe = N_("Maßstab der Fenster: 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5 oder 4; --png\n"
+                 "und --svg S-mal so groß, --trace in diesen Pixeln (ohne Fenster\n"
+                 "Vorgabe 1, im Fenster der zuletzt gewählte oder der des Desktops)"),
+     .handbuch = N_(R"(der Maßstab der Fenster, eine der Stufen 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5 und 4:
+alle Maße, Linienbreiten und Schriften S-mal so groß;
+.B \-\-png
+und
+.B \-\-svg
+geben ein S-mal so großes Bild,
+.B \-\-trace
+die Zeichenaufrufe in diesen Pixeln (Vorgabe 1). Ohne die Option öffnet das Fenster im zuletzt
+gewählten Maßstab, sonst in dem des Desktops (Xft.dpi, sonst GDK_SCALE).)")},
     {.name = "--version",
      .stelle = Stelle::allein,
      .auskunft = &Versionszeile,
