@@ -253,5 +253,32 @@ TEST_F(Abweisungen, HelpIsTheRecordedUsage) {
   EXPECT_EQ(r.aus, test::Lesen(fs::path(HOLDEQ_GOLDEN_DIR) / "hilfe.txt"));
 }
 
+// `--lang en --help` is how a user asks for the English usage; a bad value still refuses.
+TEST_F(Abweisungen, HelpAndVersionTakeTheLanguageOfTheCall) {
+  const std::string hilfe = test::Lesen(fs::path(HOLDEQ_GOLDEN_DIR) / "hilfe.txt");
+  const struct {
+    std::vector<std::string> argumente;
+    int status;
+    std::string anfang;  // of stdout, or of stderr when refused
+  } faelle[] = {
+      {{"--lang", "en", "--help"}, 0, "Usage: holdeq "},
+      {{"--help", "--lang", "en"}, 0, "Usage: holdeq "},
+      {{"--lang", "de", "--help"}, 0, hilfe},
+      {{"--lang", "en", "--version"}, 0, "holdeq "},
+      {{"--lang", "xx", "--help"}, 2, "holdeq: "},
+      {{"--lang", "en", "--help", "--version"}, 2, "holdeq: "},
+  };
+  for (const auto& f : faelle) {
+    std::string aufruf;
+    for (const std::string& a : f.argumente) aufruf += a + " ";
+    SCOPED_TRACE(aufruf);
+    const auto r = Starten(f.argumente, {.umgebung = {"LANG=C"}});
+    EXPECT_EQ(r.status, f.status);
+    const std::string& aus = f.status == 0 ? r.aus : r.fehler;
+    EXPECT_EQ(aus.substr(0, f.anfang.size()), f.anfang) << aus;
+    if (f.status == 0) EXPECT_EQ(r.fehler, "");
+  }
+}
+
 }  // namespace
 }  // namespace holdeq
