@@ -276,7 +276,9 @@ TEST_F(Abweisungen, HelpAndVersionTakeTheLanguageOfTheCall) {
     EXPECT_EQ(r.status, f.status);
     const std::string& aus = f.status == 0 ? r.aus : r.fehler;
     EXPECT_EQ(aus.substr(0, f.anfang.size()), f.anfang) << aus;
-    if (f.status == 0) EXPECT_EQ(r.fehler, "");
+    if (f.status == 0) {
+      EXPECT_EQ(r.fehler, "");
+    }
   }
 }
 
