@@ -19,6 +19,11 @@ im_dialog() {
 }
 bild=holdeq-n1-fmax0.50.png
 
+# Waits until no window titled $1 shows: keys sent to the spot of a closing dialog would be lost.
+weg() {
+  bis test -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" || fehler "\"$1\" schließt nicht"
+}
+
 # True when the topmost named window is the one titled $1 (xwininfo lists the top first): without
 # a window manager, a window raised after its dialog would take the dialog's keys.
 zuoberst() {
@@ -55,6 +60,7 @@ for gtk in 0 1; do
   xdotool key ctrl+s
   dialog "Bild speichern" >/dev/null
   mit_enter_gespeichert "Bild speichern" "$ordner/$bild" || fehler "GTK $gtk: Strg+S, Enter schreibt nicht in den Arbeitsordner"
+  weg "Bild speichern"
   echo "ok: GTK $gtk, erster Dialog im Arbeitsordner"
 
   # A name with a path into another folder; from then on the dialogs open there.
@@ -63,9 +69,11 @@ for gtk in 0 1; do
   printf %s "$ordner/anders/erst.png" | xclip -selection clipboard
   im_dialog "Bild speichern" key ctrl+a ctrl+v Return
   bis test -s "$ordner/anders/erst.png" || fehler "GTK $gtk: kein anders/erst.png"
+  weg "Bild speichern"
   xdotool mousemove --sync --window "$fenster" 500 300 key ctrl+s
   dialog "Bild speichern" >/dev/null
   mit_enter_gespeichert "Bild speichern" "$ordner/anders/$bild" || fehler "GTK $gtk: Strg+S, Enter schreibt nicht in den Ordner der letzten Datei"
+  weg "Bild speichern"
   echo "ok: GTK $gtk, Bild im Ordner der letzten Datei"
 
   xdotool mousemove --sync --window "$fenster" 500 300 key F2
@@ -75,6 +83,7 @@ for gtk in 0 1; do
   sleep 1  # what the window still sends after the click has arrived by now
   zuoberst "Netzliste speichern" || fehler "GTK $gtk: der Dialog liegt unter seinem Fenster: $(xwininfo -root -children | grep '"')"
   mit_enter_gespeichert "Netzliste speichern" "$ordner/anders/holdeq-n1-lead-E24.cir" || fehler "GTK $gtk: die Netzliste landet nicht im Ordner der letzten Datei: $(ls "$ordner" "$ordner/anders"; find "$arbeit" "$HOME" /tmp -maxdepth 4 -name "*.cir" -newer "$ordner/anders/erst.png" 2>/dev/null)"
+  weg "Netzliste speichern"
   echo "ok: GTK $gtk, Netzliste im Ordner der letzten Datei"
 
   xdotool mousemove --sync --window "$schaltung" 400 400 key Escape  # Schaltung closes, "Beenden" free
