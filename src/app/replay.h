@@ -29,6 +29,7 @@ struct Wiedergabe {
   std::optional<std::string> csv;    // file for the curve data
   std::optional<std::string> json;   // file for the design
   std::optional<std::string> netzliste;  // file for the circuit's netlist
+  std::optional<std::string> frequenzgang;  // file for the response over frequency (CSV)
   SchaltungsOptionen schaltung;      // --fs, --series, --topology
 };
 
