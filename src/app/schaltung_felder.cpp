@@ -41,13 +41,17 @@ void TFormSchaltung::FsGeaendert() {
     Zeichnen();  // the field marked and the reason shown; the circuit stays
     return;
   }
-  // The band edge of the user's is in hertz: it has to go with the new f_s too.
-  if (eingaben_.fpass_hz && !NutzbandAnteil(*eingaben_.fpass_hz, fs.wert)) {
-    nutzband_fehler_ = holdeq::NutzbandFehler(*eingaben_.fpass_hz, fs.wert);
+  // The band edge is in hertz: its field is read again against the new f_s (a text it refused
+  // for the old one may fit now); while its text is not a number, the edge last taken counts.
+  const Feldwert fpass = NutzbandFeldLesen(E_nutzband->Text(), CB_nutzband_einheit->Text());
+  std::optional<extended> band = eingaben_.fpass_hz;
+  if (fpass.ok) band = fpass.wert > 0.0L ? std::optional<extended>(fpass.wert) : std::nullopt;
+  if (band && !NutzbandAnteil(*band, fs.wert)) {
+    nutzband_fehler_ = holdeq::NutzbandFehler(*band, fs.wert);
     Zeichnen();
     return;
   }
-  if (eingaben_.fpass_hz) nutzband_fehler_.clear();
+  if (fpass.ok) nutzband_fehler_.clear(), eingaben_.fpass_hz = band;
   eingaben_.fs = fs.wert;
   Neu();
 }

@@ -114,7 +114,16 @@ TEST(FreiesBand, TheWindowsFieldMarksWhatDoesNotGoWithTheRate) {
   w.E_fs->UserSetText("44,1");
   w.E_fs->UserReturn();
   EXPECT_EQ(w.NutzbandFehler(), "");
+  EXPECT_EQ(w.E_nutzband->Color, feld);
   EXPECT_EQ(w.Aufgabe().fmax, 20000.0L / 44100.0L);
+  // A band edge refused for one f_s is taken with a higher one.
+  w.E_nutzband->UserSetText("30");
+  w.E_nutzband->UserReturn();
+  EXPECT_NE(w.NutzbandFehler(), "");
+  w.E_fs->UserSetText("96");
+  w.E_fs->UserReturn();
+  EXPECT_EQ(w.NutzbandFehler(), "");
+  EXPECT_EQ(w.Aufgabe().fmax, 30000.0L / 96000.0L);
 
   // Empty: the main window's edge and design again.
   w.E_nutzband->UserSetText("");
