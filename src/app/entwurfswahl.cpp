@@ -82,8 +82,10 @@ nlohmann::ordered_json OptimumJsonVon(byte ordnung, extended fmax) {
 
 std::string Vergleichszeile(const MinimaxErgebnis& m, const Entwurfsstand& stand) {
   const extended fenster = FehlerDb(FehlerExtrema(stand.ordnung, stand.fmax, stand.k));
-  std::string zeile = std::string(stand.frei ? "Mustersuche " : "Hauptfenster ") + Zahl(fenster, 3) + " dB, Minimax-Optimum " + Zahl(m.db, 3) + " dB";
-  if (m.db > 0.0L) zeile += ": Faktor " + Zahl(fenster / m.db, 3);
+  std::string zeile =
+      stand.frei ? Einsetzen(_("Mustersuche {0} dB, Minimax-Optimum {1} dB"), {Zahl(fenster, 3), Zahl(m.db, 3)})
+                 : Einsetzen(_("Hauptfenster {0} dB, Minimax-Optimum {1} dB"), {Zahl(fenster, 3), Zahl(m.db, 3)});
+  if (m.db > 0.0L) zeile += Einsetzen(_(": Faktor {0}"), {Zahl(fenster / m.db, 3)});
   return zeile;
 }
 

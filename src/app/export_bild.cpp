@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/zitat.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -17,8 +18,8 @@ void BildSchreiben(const TForm& fenster, const std::string& pfad) {
   else if (endung == ".png" || endung.empty())
     fenster.WriteClientPng(pfad);
   else
-    throw std::runtime_error(Quoted(pfad) + ": unbekannte Endung " + Quoted(endung) +
-                             " (ein Bild wird als .png oder .svg gespeichert)");
+    throw std::runtime_error(Einsetzen(_("{0}: unbekannte Endung {1} (ein Bild wird als .png oder .svg gespeichert)"),
+                                       {Quoted(pfad), Quoted(endung)}));
 }
 
 }  // namespace holdeq

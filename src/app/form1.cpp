@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <type_traits>
 #include <variant>
@@ -11,6 +12,8 @@
 #include "app/parameter.h"
 #include "app/schaltung_fenster.h"
 #include "app/steuerelemente.h"
+#include "app/version.h"
+#include "chart/anzeigen.h"
 #include "platform/format.h"
 #include "text/text.h"
 
@@ -20,6 +23,8 @@ TForm1* Form1 = nullptr;
 TTrace* AufzeichnungBeimStart = nullptr;
 
 namespace {
+
+constexpr int kAbstandZumText = 4;  // pixels between a label drawn on the canvas and its control
 
 // Checked int arithmetic of the centring: an overflow raises instead of wrapping.
 int Differenz(int a, int b) {
@@ -44,7 +49,7 @@ void Einrichten(TComboBox& c, const Steuerelement& s) {
 }
 
 void Einrichten(TRadioGroup& c, const Steuerelement& s) {
-  c.Caption = s.beschriftung;
+  c.Caption = _(s.beschriftung);
   c.Columns = s.zeilen;
   c.Items = s.liste->eintraege;
   c.SetItemIndex(s.liste->start);
@@ -52,7 +57,7 @@ void Einrichten(TRadioGroup& c, const Steuerelement& s) {
 }
 
 // The buttons keep the platform's colours.
-void Einrichten(TButton& c, const Steuerelement& s) { c.Caption = s.knopf->beschriftung; }
+void Einrichten(TButton& c, const Steuerelement& s) { c.Caption = _(s.knopf->beschriftung); }
 
 int Index(const TControl& c) {
   if (const auto* box = dynamic_cast<const TComboBox*>(&c)) return box->ItemIndex();
@@ -61,6 +66,13 @@ int Index(const TControl& c) {
 }
 
 }  // namespace
+
+std::string Titel() {
+  const std::string datum = kAusgabedatumIso;  // YYYY-MM-DD
+  // TRANSLATORS: the date of issue in the window's caption: {0} the year, {1} the month, {2} the day.
+  const std::string ausgabe = Einsetzen(_("{2}.{1}.{0}"), {datum.substr(0, 4), datum.substr(5, 2), datum.substr(8, 2)});
+  return Einsetzen(_("Entzerrung der Sample-and-Hold-Verzerrung          holdeq {0}          {1}"), {kVersion, ausgabe});
+}
 
 TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   if (AufzeichnungBeimStart) Canvas->SetTrace(AufzeichnungBeimStart);
@@ -81,6 +93,8 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
         },
         s.feld);
   }
+  // The band-edge list stands right of its label, which a translation may make longer.
+  CB_fmax->Left = std::max(CB_fmax->Left, NutzbandTextEnde(*Canvas) + kAbstandZumText);
   ActiveControl = CB_fmax;
   OnCreate = [this](TObject* s) { FormCreate(s); };
   KontextmenueEinrichten(*this);
@@ -92,7 +106,7 @@ void TForm1::FormCreate(TObject*) {
   Height = 740;
   Top = Differenz(Differenz(Screen->Height, 28), Height) / 2;
   Left = Differenz(Screen->Width, Width) / 2;
-  Caption = kTitel;
+  Caption = Titel();
   FarbenSetzen(zustand, *this);
   zustand.x0 = 70;
   zustand.xb = 880;

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "app/state.h"
-#include "app/version.h"
 #include "platform/forms.h"
 
 namespace holdeq {
 
-// Title line of the window: title, version tag and date of issue, set apart by runs of blanks.
-inline const std::string kTitel =
-    std::string("Entzerrung der Sample-and-Hold-Verzerrung          holdeq ") + kVersion + "          " + kAusgabedatum;
+// Title line of the window: title, version tag and date of issue (as the language writes dates),
+// set apart by runs of blanks.
+std::string Titel();
 
 struct Steuerelement;
 

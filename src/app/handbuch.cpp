@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/kommandozeile.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -62,10 +63,12 @@ std::vector<std::string> Laeufe(std::string_view form) {
 std::string Block(const std::string& marke, const std::string& text) { return ".TP\n" + marke + text + "\n"; }
 
 std::string OptionBlock(const Option& o) {
-  std::string text = o.handbuch;
+  std::string text = _(o.handbuch);
   if (o.braucht) {
     // A request on the last line needs a text line after it; else the sentence goes on there.
-    text += (text.substr(text.rfind('\n') + 1).starts_with(".") ? "\nNur mit" : " Nur mit");
+    text += text.substr(text.rfind('\n') + 1).starts_with(".") ? "\n" : " ";
+    // TRANSLATORS: in the manual page, before the option an option needs ("Nur mit --fs.").
+    text += _("Nur mit");
     text += "\n.BR " + Roff(o.braucht) + " .";
   }
   std::vector<std::string> laeufe{Roff(o.name)};
@@ -80,7 +83,7 @@ std::string Uebersichtsteil(const Aufrufteil& t) {
   const std::string zu(static_cast<std::size_t>(t.schliesst), ']');
   const std::string nachher = zu.empty() ? "" : " " + zu;
   if (o.art == Wertart::keiner) return ".RB [ " + Roff(o.name) + nachher + "\n";
-  const std::string wert = o.kurz ? o.kurz : o.wert;
+  const std::string wert = o.kurz ? _(o.kurz) : o.wert;
   std::string s = ".RB [ " + Roff(o.name) + "\n";
   if (wert.find('|') == std::string::npos) return s + (zu.empty() ? ".I " : ".IR ") + Roff(wert) + nachher + "\n";
   s += ".BR";
@@ -99,10 +102,12 @@ std::string Teil(const std::string& name) {
   std::string s;
   if (name == "uebersicht") {
     s = ".B holdeq\n";
+    for (const Option& o : Optionen())
+      if (o.stelle == Stelle::beide) s += Uebersichtsteil({&o, 1});
     std::string allein;
     for (const Option& o : Optionen()) {
       if (o.stelle == Stelle::vorn) {
-        s += ".br\n.B holdeq " + Roff(o.name) + "\n.RI [ AKTION \" ...]\"\n";
+        s += ".br\n.B holdeq " + Roff(o.name) + "\n.RI [ " + _("AKTION") + " \" ...]\"\n";
         for (const auto& gruppe : Aufrufgruppen())
           for (const Aufrufteil& t : gruppe) s += Uebersichtsteil(t);
       }
@@ -116,7 +121,7 @@ std::string Teil(const std::string& name) {
     return s;
   }
   if (name == "aktionen") {
-    for (const Aktionsform& a : Aktionsformen()) s += Block(Marke(Laeufe(a.form)), a.handbuch);
+    for (const Aktionsform& a : Aktionsformen()) s += Block(Marke(Laeufe(a.form)), _(a.handbuch));
     return s;
   }
   throw std::runtime_error("unbekannter Teil der Handbuchseite: " + name);

@@ -2,6 +2,7 @@
 
 #include "app/kommandozeile.h"
 #include "app/version.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -9,6 +10,13 @@ namespace {
 
 constexpr std::size_t kBreite = 80;  // of the usage lines, in characters
 constexpr std::size_t kSpalte = 24;  // where the texts of options and actions begin
+
+// Characters of a UTF-8 text, as a terminal's columns count them.
+std::size_t Zeichenzahl(const std::string& text) {
+  std::size_t n = 0;
+  for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
 
 // "  NAME  text": the text from column kSpalte (two blanks after a longer name), its further lines
 // indented to that column.
@@ -34,7 +42,7 @@ std::string Aufrufzeilen(const std::string& kopf) {
     if (!passt(teil)) zeilen.emplace_back();
     zeilen.back() += (zeilen.back().empty() ? "" : " ") + teil;
   };
-  anfuegen("[AKTION ...]");
+  anfuegen(_("[AKTION ...]"));
   for (const auto& gruppe : Aufrufgruppen()) {
     std::string ganz;
     for (const Aufrufteil& t : gruppe) {
@@ -54,38 +62,47 @@ std::string Aufrufzeilen(const std::string& kopf) {
 std::string Versionszeile() { return std::string("holdeq ") + kVersion + "\n"; }
 
 std::string Hilfetext() {
-  const std::string einzug(8, ' ');
-  std::string s = "Aufruf: holdeq\n";
+  const std::string kopf = _("Aufruf: ");
+  const std::string einzug(Zeichenzahl(kopf), ' ');
+  std::string s = kopf + "holdeq";
+  for (const Option& o : Optionen())
+    if (o.stelle == Stelle::beide) s += " [" + Form(o, true) + "]";
+  s += "\n";
   std::string allein;
   for (const Option& o : Optionen()) {
     if (o.stelle == Stelle::vorn) s += Aufrufzeilen(einzug + "holdeq " + o.name + " ");
     if (o.stelle == Stelle::allein) allein += (allein.empty() ? "" : " | ") + std::string(o.name);
   }
   s += einzug + "holdeq " + allein + "\n";
-  s += "\n"
-       "Ohne Argumente öffnet holdeq das Fenster: Entwurf eines Entzerrers 1. oder 2. Ordnung für\n"
-       "den Amplitudenabfall eines Sample-and-Hold-D/A-Umsetzers, mit den Kurven |G_SH|, |G_entz|\n"
-       "und |G_ges| über f/f_s. Jede Änderung an einem Steuerelement entwirft und zeichnet neu.\n"
-       "Ein Rechtsklick neben die Steuerelemente (oder Umschalt+F10) öffnet das Kontextmenü: Bild,\n"
-       "Kurven oder Entwurf speichern (Strg+S: Bild), Koeffizienten kopieren (Strg+Umschalt+C),\n"
-       "das Fenster „Schaltung“ mit der Schaltung zum Entwurf öffnen (F2).\n"
-       "\n"
-       "Optionen:\n";
-  for (const Option& o : Optionen())
-    s += Eintrag(Form(o), o.hilfe + (o.braucht ? std::string("; nur mit ") + o.braucht : ""));
-  s += "\n"
-       "Aktionen (nach --headless):\n";
-  for (const Aktionsform& a : Aktionsformen()) s += Eintrag(a.form, a.hilfe);
-  s += "\n"
-       "Exit-Status:\n"
-       "  0  Erfolg\n"
-       "  1  kein Bildschirm oder keine Schrift gefunden\n"
-       "  2  ein Argument wurde abgewiesen: eine Zeile auf stderr, nichts läuft, keine Datei entsteht\n"
-       "  3  Fehler während des Laufs: ein Neuzeichnen endete mit einem Fehler (der Bericht wird\n"
-       "     trotzdem ausgegeben), eine Datei ließ sich nicht schreiben, oder der Entwurf hat keine\n"
-       "     Schaltung für --netlist\n"
-       "\n"
-       "Mehr dazu: man holdeq\n";
+  s += "\n";
+  s += _("Ohne Argumente öffnet holdeq das Fenster: Entwurf eines Entzerrers 1. oder 2. Ordnung für\n"
+         "den Amplitudenabfall eines Sample-and-Hold-D/A-Umsetzers, mit den Kurven |G_SH|, |G_entz|\n"
+         "und |G_ges| über f/f_s. Jede Änderung an einem Steuerelement entwirft und zeichnet neu.\n"
+         "Ein Rechtsklick neben die Steuerelemente (oder Umschalt+F10) öffnet das Kontextmenü: Bild,\n"
+         "Kurven oder Entwurf speichern (Strg+S: Bild), Koeffizienten kopieren (Strg+Umschalt+C),\n"
+         "das Fenster „Schaltung“ mit der Schaltung zum Entwurf öffnen (F2).");
+  s += "\n\n";
+  s += _("Optionen:");
+  s += "\n";
+  for (const Option& o : Optionen()) {
+    const std::string hilfe = _(o.hilfe);
+    s += Eintrag(Form(o), o.braucht ? Einsetzen(_("{0}; nur mit {1}"), {hilfe, o.braucht}) : hilfe);
+  }
+  s += "\n";
+  s += _("Aktionen (nach --headless):");
+  s += "\n";
+  for (const Aktionsform& a : Aktionsformen()) s += Eintrag(a.form, _(a.hilfe));
+  s += "\n";
+  s += _("Exit-Status:\n"
+         "  0  Erfolg\n"
+         "  1  kein Bildschirm oder keine Schrift gefunden\n"
+         "  2  ein Argument wurde abgewiesen: eine Zeile auf stderr, nichts läuft, keine Datei entsteht\n"
+         "  3  Fehler während des Laufs: ein Neuzeichnen endete mit einem Fehler (der Bericht wird\n"
+         "     trotzdem ausgegeben), eine Datei ließ sich nicht schreiben, oder der Entwurf hat keine\n"
+         "     Schaltung für --netlist");
+  s += "\n\n";
+  s += _("Mehr dazu: man holdeq");
+  s += "\n";
   return s;
 }
 

@@ -1,5 +1,5 @@
-// The program's answers to "--version" and "--help": the version line and the usage in German,
-// its options and actions from their tables (optionen.h).
+// The program's answers to "--version" and "--help": the version line and the usage in the user's
+// language, its options and actions from their tables (optionen.h).
 #pragma once
 #include <string>
 
@@ -8,7 +8,7 @@ namespace holdeq {
 // "holdeq <version>" and a newline.
 std::string Versionszeile();
 
-// The usage: calls, actions, options and exit statuses, in German, ending with a newline.
+// The usage: calls, actions, options and exit statuses, ending with a newline.
 std::string Hilfetext();
 
 }  // namespace holdeq

@@ -7,6 +7,7 @@
 #include "app/schaltung_optionen.h"
 #include "platform/datei.h"
 #include "platform/zitat.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -14,11 +15,11 @@ namespace {
 
 const std::string kProgramm = "holdeq";
 
-std::string Erlaubt(const std::string& was) { return " (erlaubt: " + was + ")"; }
+std::string Erlaubt(const std::string& was) { return " (" + Einsetzen(_("erlaubt: {0}"), {was}) + ")"; }
 
 // What a refused value may be: the option with its value and, where the table has it, more on it.
 std::string WertErlaubt(const Option& o) {
-  return Erlaubt(Form(o) + (o.erlaeuterung ? std::string(", ") + o.erlaeuterung : ""));
+  return Erlaubt(Form(o) + (o.erlaeuterung ? std::string(", ") + _(o.erlaeuterung) : ""));
 }
 
 // The texts `text` gives for `teile`, joined by `zwischen`.
@@ -33,15 +34,17 @@ std::string Verbunden(const T& teile, const std::string& zwischen, Text text) {
 std::string AllesErlaubt() {
   std::string s = Verbunden(Aktionsformen(), ", ", [](const Aktionsform& a) { return a.form; });
   for (const Option& o : Optionen())
-    if (o.stelle == Stelle::wiedergabe) s += ", " + Form(o);
+    if (o.stelle == Stelle::wiedergabe || o.stelle == Stelle::beide) s += ", " + Form(o);
   return Erlaubt(s);
 }
 
 // The usage, as a refused first argument is told: "erlaubt: holdeq  |  holdeq --headless [...] ...".
 std::string Verwendung() {
-  std::string s = "erlaubt: " + kProgramm;
+  std::string s = kProgramm;
+  for (const Option& o : Optionen())
+    if (o.stelle == Stelle::beide) s += " [" + Form(o) + "]";
   for (const Option& o : Optionen()) {
-    if (o.stelle == Stelle::wiedergabe) continue;
+    if (o.stelle == Stelle::wiedergabe || o.stelle == Stelle::beide) continue;
     s += "  |  " + kProgramm + " " + o.name;
     if (o.stelle != Stelle::vorn) continue;
     s += " [" + Verbunden(Aktionsformen(), " | ", [](const Aktionsform& a) { return a.form; }) + " ...]";
@@ -51,7 +54,7 @@ std::string Verwendung() {
         s += Aufrufteiltext(t, false);
       }
   }
-  return s;
+  return Einsetzen(_("erlaubt: {0}"), {s});
 }
 
 // A value that starts with "--" is most likely the next option after a forgotten value.
@@ -62,7 +65,8 @@ bool OptionLesen(const Option& o, const std::vector<std::string>& arg, std::size
                  std::string& fehler) {
   const std::string name = o.name;
   if (o.ziel.gegeben(w)) {
-    fehler = name + " doppelt angegeben" + (o.art == Wertart::wert ? WertErlaubt(o) : Erlaubt("einmal " + Form(o)));
+    fehler = Einsetzen(_("{0} doppelt angegeben"), {name}) +
+             (o.art == Wertart::wert ? WertErlaubt(o) : Erlaubt(Einsetzen(_("einmal {0}"), {Form(o)})));
     return false;
   }
   std::string text;
@@ -70,20 +74,21 @@ bool OptionLesen(const Option& o, const std::vector<std::string>& arg, std::size
     const bool fehlt = i + 1 >= arg.size();
     const std::string folgt = fehlt ? "" : arg[i + 1];
     if (o.art == Wertart::wert && (fehlt || IstOption(folgt))) {
-      fehler = name + " ohne Wert" + (fehlt ? "" : " vor " + Quoted(folgt)) + WertErlaubt(o);
+      fehler = (fehlt ? Einsetzen(_("{0} ohne Wert"), {name}) : Einsetzen(_("{0} ohne Wert vor {1}"), {name, Quoted(folgt)})) +
+               WertErlaubt(o);
       return false;
     }
     if (o.art == Wertart::datei && fehlt) {
-      fehler = name + " ohne Dateinamen" + Erlaubt(Form(o));
+      fehler = Einsetzen(_("{0} ohne Dateinamen"), {name}) + Erlaubt(Form(o));
       return false;
     }
     if (o.art == Wertart::datei && folgt.empty()) {
-      fehler = name + " braucht einen Dateinamen" + Erlaubt(Form(o));
+      fehler = Einsetzen(_("{0} braucht einen Dateinamen"), {name}) + Erlaubt(Form(o));
       return false;
     }
     if (o.art == Wertart::datei && IstOption(folgt)) {
-      fehler = name + " ohne Dateinamen vor " + Quoted(folgt) +
-               Erlaubt(Form(o) + "; eine Datei dieses Namens als " + Quoted("./" + folgt));
+      fehler = Einsetzen(_("{0} ohne Dateinamen vor {1}"), {name, Quoted(folgt)}) +
+               Erlaubt(Einsetzen(_("{0}; eine Datei dieses Namens als {1}"), {Form(o), Quoted("./" + folgt)}));
       return false;
     }
     text = arg[++i];
@@ -92,7 +97,7 @@ bool OptionLesen(const Option& o, const std::vector<std::string>& arg, std::size
   if (o.ziel.setzen(w, text, grund)) return true;
   // A file's reason names the file already.
   fehler = o.art == Wertart::datei
-               ? name + " " + grund + Erlaubt("eine schreibbare Datei in einem vorhandenen Verzeichnis")
+               ? name + " " + grund + Erlaubt(_("eine schreibbare Datei in einem vorhandenen Verzeichnis"))
                : name + " " + Quoted(text) + ": " + grund + WertErlaubt(o);
   return false;
 }
@@ -116,22 +121,23 @@ std::optional<Aktion> AuswahlLesen(const Aktionsform& form, const std::string& a
     const std::string f = form.form;
     const auto a = f.find(':') + 1, b = f.rfind(':');
     const std::string namen = Verbunden(kParameterlisten, "|", [](const Parameterliste* p) { return p->name; });
-    fehler = "unbekanntes Steuerelement in " + Quoted(arg) + Erlaubt(f.substr(0, a) + namen + f.substr(b));
+    fehler = Einsetzen(_("unbekanntes Steuerelement in {0}"), {Quoted(arg)}) + Erlaubt(f.substr(0, a) + namen + f.substr(b));
     return std::nullopt;
   }
-  const std::string erlaubt = " (erlaubt für " + name + ": 0 bis " + std::to_string(liste->eintraege.size() - 1) + ")";
+  const std::string erlaubt =
+      " (" + Einsetzen(_("erlaubt für {0}: 0 bis {1}"), {name, std::to_string(liste->eintraege.size() - 1)}) + ")";
   const std::string zahl = zweiter == std::string::npos ? "" : rest.substr(zweiter + 1);
   if (zahl.empty()) {
-    fehler = "Index fehlt in " + Quoted(arg) + erlaubt;
+    fehler = Einsetzen(_("Index fehlt in {0}"), {Quoted(arg)}) + erlaubt;
     return std::nullopt;
   }
   const auto index = IndexLesen(zahl, liste->eintraege.size());
   if (!index) {
-    fehler = "Index ist keine Dezimalzahl in " + Quoted(arg) + erlaubt;
+    fehler = Einsetzen(_("Index ist keine Dezimalzahl in {0}"), {Quoted(arg)}) + erlaubt;
     return std::nullopt;
   }
   if (*index >= liste->eintraege.size()) {
-    fehler = "Index außerhalb der Einträge in " + Quoted(arg) + erlaubt;
+    fehler = Einsetzen(_("Index außerhalb der Einträge in {0}"), {Quoted(arg)}) + erlaubt;
     return std::nullopt;
   }
   return Aktion{Aktion::Art::Auswahl, name, static_cast<int>(*index), ""};
@@ -146,7 +152,7 @@ std::optional<Aktion> AktionLesen(const std::string& arg, std::string& fehler) {
   for (const Aktionsform& f : Aktionsformen())
     if (doppelpunkt != std::string::npos && std::string_view(f.form).starts_with(wort + ":")) formen.push_back(&f);
   if (formen.empty()) {
-    fehler = "unbekannte Aktion oder Option " + Quoted(arg) + AllesErlaubt();
+    fehler = Einsetzen(_("unbekannte Aktion oder Option {0}"), {Quoted(arg)}) + AllesErlaubt();
     return std::nullopt;
   }
   const auto teil = [&](const Aktionsform* f) { return std::string(f->form).substr(wort.size() + 1); };
@@ -156,14 +162,14 @@ std::optional<Aktion> AktionLesen(const std::string& arg, std::string& fehler) {
     case Aktion::Art::Klick:
       for (const Aktionsform* f : formen)
         if (rest == teil(f)) return Aktion{Aktion::Art::Klick, rest, 0, ""};
-      fehler = "unbekannte Schaltfläche in " + Quoted(arg) +
+      fehler = Einsetzen(_("unbekannte Schaltfläche in {0}"), {Quoted(arg)}) +
                Erlaubt(Verbunden(formen, ", ", [](const Aktionsform* f) { return f->form; }));
       return std::nullopt;
     case Aktion::Art::Tippen: {
       // "type:CB_fo:TEXT": the control is the middle part.
       const std::string feld = teil(formen.front()).substr(0, teil(formen.front()).find(':'));
       if (rest.rfind(feld + ":", 0) == 0) return Aktion{Aktion::Art::Tippen, feld, 0, rest.substr(feld.size() + 1)};
-      fehler = "Eingabe nur in das Eingabefeld von " + feld + ": " + Quoted(arg) + Erlaubt(formen.front()->form);
+      fehler = Einsetzen(_("Eingabe nur in das Eingabefeld von {0}: {1}"), {feld, Quoted(arg)}) + Erlaubt(formen.front()->form);
       return std::nullopt;
     }
   }
@@ -171,6 +177,10 @@ std::optional<Aktion> AktionLesen(const std::string& arg, std::string& fehler) {
 }
 
 Aufruf Abgewiesen(std::string zeile) { return {Aufruf::Art::abgewiesen, std::move(zeile), {}}; }
+
+std::string Unbekannt(const std::string& argument) {
+  return Einsetzen(_("unbekanntes Argument {0}; {1}"), {Quoted(argument), Verwendung()});
+}
 
 }  // namespace
 
@@ -192,8 +202,8 @@ std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& arg, s
       if (x->art != Wertart::datei || y->art != Wertart::datei) continue;
       const std::string *p = x->ziel.datei(w), *q = y->ziel.datei(w);
       if (p && q && SameFile(*p, *q)) {
-        fehler = std::string(x->name) + " " + Quoted(*p) + " und " + y->name + " " + Quoted(*q) +
-                 " nennen dieselbe Datei" + Erlaubt("zwei verschiedene Dateien");
+        fehler = Einsetzen(_("{0} {1} und {2} {3} nennen dieselbe Datei"), {x->name, Quoted(*p), y->name, Quoted(*q)}) +
+                 Erlaubt(_("zwei verschiedene Dateien"));
         return std::nullopt;
       }
     }
@@ -201,11 +211,13 @@ std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& arg, s
   // value or flag, in the table's order.
   for (const bool datei : {true, false})
     for (const Option& o : optionen) {
-      if (o.stelle != Stelle::wiedergabe || !o.braucht || (o.art == Wertart::datei) != datei || !o.ziel.gegeben(w))
+      if (o.stelle == Stelle::allein || o.stelle == Stelle::vorn || !o.braucht || (o.art == Wertart::datei) != datei ||
+          !o.ziel.gegeben(w))
         continue;
       const Option& noetig = *OptionNamens(o.braucht, Stelle::wiedergabe);
       if (noetig.ziel.gegeben(w)) continue;
-      fehler = std::string(o.name) + " ohne " + noetig.name + Erlaubt(o.name + (" nur zusammen mit " + Form(noetig)));
+      fehler = Einsetzen(_("{0} ohne {1}"), {o.name, noetig.name}) +
+               Erlaubt(Einsetzen(_("{0} nur zusammen mit {1}"), {o.name, Form(noetig)}));
       return std::nullopt;
     }
   // What the circuit's options ask of each other beyond the one they need.
@@ -216,14 +228,24 @@ std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& arg, s
 Aufruf AufrufLesen(const std::vector<std::string>& argumente) {
   if (argumente.empty()) return {};
   const Option* o = OptionNamens(argumente[0], Stelle::vorn);
-  if (!o) return Abgewiesen("unbekanntes Argument " + Quoted(argumente[0]) + "; " + Verwendung());
+  if (!o) return Abgewiesen(Unbekannt(argumente[0]));
   if (o->stelle == Stelle::allein) {
     if (argumente.size() > 1)
-      return Abgewiesen(std::string(o->name) + " steht allein, nicht mit " + Quoted(argumente[1]) +
+      return Abgewiesen(Einsetzen(_("{0} steht allein, nicht mit {1}"), {o->name, Quoted(argumente[1])}) +
                         Erlaubt(kProgramm + " " + o->name));
     return {Aufruf::Art::auskunft, o->auskunft(), {}};
   }
   std::string fehler;
+  if (o->stelle == Stelle::beide) {
+    // The window's options, and nothing else.
+    Wiedergabe w;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+      const Option* p = OptionNamens(argumente[i], Stelle::beide);
+      if (!p) return Abgewiesen(Unbekannt(argumente[i]));
+      if (!OptionLesen(*p, argumente, i, w, fehler)) return Abgewiesen(fehler);
+    }
+    return {Aufruf::Art::fenster, "", std::move(w)};
+  }
   auto wiedergabe = WiedergabeLesen({argumente.begin() + 1, argumente.end()}, fehler);
   if (!wiedergabe) return Abgewiesen(fehler);
   return {Aufruf::Art::wiedergabe, "", std::move(*wiedergabe)};
@@ -232,7 +254,7 @@ Aufruf AufrufLesen(const std::vector<std::string>& argumente) {
 std::vector<std::vector<Aufrufteil>> Aufrufgruppen() {
   std::vector<std::vector<Aufrufteil>> gruppen;
   for (const Option& kopf : Optionen()) {
-    if (kopf.stelle != Stelle::wiedergabe || kopf.braucht) continue;
+    if ((kopf.stelle != Stelle::wiedergabe && kopf.stelle != Stelle::beide) || kopf.braucht) continue;
     std::vector<Aufrufteil> gruppe{{&kopf, 1}};
     for (const Option& o : Optionen())
       if (o.braucht && o.braucht == std::string_view(kopf.name)) gruppe.push_back({&o, 1});

@@ -13,11 +13,12 @@ namespace holdeq {
 struct Aufruf {
   enum class Art { fenster, auskunft, wiedergabe, abgewiesen } art = Art::fenster;
   std::string text;       // auskunft: the text for stdout; abgewiesen: one line, without "holdeq: " and '\n'
-  Wiedergabe wiedergabe;  // Art::wiedergabe
+  Wiedergabe wiedergabe;  // Art::wiedergabe; Art::fenster: the window's options (sprache)
 };
 
-// The arguments after the program's name: none opens the window; --version and --help stand
-// alone; --headless and the replay's actions and options (see WiedergabeLesen).
+// The arguments after the program's name: none, or only the window's options (--lang), open the
+// window; --version and --help stand alone; --headless and the replay's actions and options (see
+// WiedergabeLesen). The texts are in the language chosen when it is called.
 Aufruf AufrufLesen(const std::vector<std::string>& argumente);
 
 // One option in the usage lines, "[--fs HZ" or "[--netlist FILE]]": it opens a bracket and

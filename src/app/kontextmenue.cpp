@@ -66,22 +66,22 @@ std::string Vorschlagsname(const Zustand& z, const std::string& endung) {
 void KontextmenueEinrichten(TForm1& fenster) {
   TForm1* f = &fenster;
   fenster.PopupMenu.Items = {
-      {"Bild speichern \u2026", "Ctrl+S",
+      {_("Bild speichern \u2026"), "Ctrl+S",
        [f](TObject*) {
-         Speichern(*f, "Bild speichern", {{"PNG-Bild", "*.png"}, {"SVG-Bild", "*.svg"}}, ".png",
+         Speichern(*f, _("Bild speichern"), {{_("PNG-Bild"), "*.png"}, {_("SVG-Bild"), "*.svg"}}, ".png",
                    [f](const std::string& pfad) { BildSchreiben(*f, pfad); });
        }},
-      {"Kurven speichern (CSV) \u2026", "",
+      {_("Kurven speichern (CSV) \u2026"), "",
        [f](TObject*) {
-         Speichern(*f, "Kurven speichern", {{"CSV-Datei", "*.csv"}}, ".csv",
+         Speichern(*f, _("Kurven speichern"), {{_("CSV-Datei"), "*.csv"}}, ".csv",
                    [f](const std::string& pfad) { KurvenSchreiben(f->zustand, pfad); });
        }},
-      {"Entwurf speichern (JSON) \u2026", "",
+      {_("Entwurf speichern (JSON) \u2026"), "",
        [f](TObject*) {
-         Speichern(*f, "Entwurf speichern", {{"JSON-Datei", "*.json"}}, ".json",
+         Speichern(*f, _("Entwurf speichern"), {{_("JSON-Datei"), "*.json"}}, ".json",
                    [f](const std::string& pfad) { EntwurfDesFenstersSchreiben(f->zustand, pfad); });
        }},
-      {"Koeffizienten kopieren", "Ctrl+Shift+C",
+      {_("Koeffizienten kopieren"), "Ctrl+Shift+C",
        [f](TObject*) { KoeffizientenKopieren(*f); }},
   };
 }

@@ -1,5 +1,7 @@
 #include "app/parameter.h"
 
+#include "text/text.h"
+
 namespace holdeq {
 
 namespace {
@@ -39,8 +41,8 @@ const Parameterliste kFrequenzende{"CB_fo", {" 1.000", " 0.500", " 0.250"}, {1.0
 const std::array<const Parameterliste*, 5> kParameterlisten = {&kBandkante, &kOrdnungen, &kObereGrenze,
                                                                &kUntereGrenze, &kFrequenzende};
 
-const Schaltflaeche kBeenden{"Button1", "Beenden"};
-const Schaltflaeche kInvertieren{"B_invertieren", "Invertieren"};
+const Schaltflaeche kBeenden{"Button1", N_("Beenden")};
+const Schaltflaeche kInvertieren{"B_invertieren", N_("Invertieren")};
 
 const Parameterliste* ParameterlisteNamens(const std::string& name) {
   for (const Parameterliste* p : kParameterlisten)

@@ -32,7 +32,7 @@ extern const std::array<const Parameterliste*, 5> kParameterlisten;
 
 struct Schaltflaeche {
   const char* name;
-  const char* beschriftung;
+  const char* beschriftung;  // in German; the window shows it looked up
 };
 extern const Schaltflaeche kBeenden;      // Button1: ends the program
 extern const Schaltflaeche kInvertieren;  // B_invertieren: switches the colour scheme

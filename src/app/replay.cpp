@@ -6,6 +6,7 @@
 #include "app/optionen.h"
 #include "app/zahltext.h"
 #include "platform/datei.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -14,7 +15,7 @@ namespace {
 TControl* SteuerelementNamens(const std::string& name) {
   for (TControl* c : Form1->Controls())
     if (c->Name == name) return c;
-  throw std::logic_error("kein Steuerelement " + name);
+  throw std::logic_error(Einsetzen(_("kein Steuerelement {0}"), {name}));
 }
 
 void Ausfuehren(const Aktion& a) {
@@ -58,6 +59,8 @@ std::string Bericht(const Zustand& z) {
 
 int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus, std::ostream& meldungen,
                          const std::function<void(Zustand&)>& vorher) {
+  std::optional<TSpracheFuer> sprache;
+  if (w.sprache) sprache.emplace(*w.sprache);
   int status = 0;
   // A file that fails is named and the run goes on: the other file is still written.
   auto versuchen = [&](const char* option, auto&& schritt) {

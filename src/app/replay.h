@@ -10,6 +10,7 @@
 
 #include "app/schaltung_optionen.h"
 #include "app/state.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -31,6 +32,7 @@ struct Wiedergabe {
   std::optional<std::string> netzliste;  // file for the circuit's netlist
   std::optional<std::string> frequenzgang;  // file for the response over frequency (CSV)
   SchaltungsOptionen schaltung;      // --fs, --series, --topology
+  std::optional<Sprache> sprache;    // --lang: the language of the run, else the one chosen before
 };
 
 // Parses the arguments after "--headless". On a bad argument returns nullopt and sets `fehler`

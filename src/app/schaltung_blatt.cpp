@@ -67,16 +67,17 @@ void TFormSchaltung::Zeichnen() {
   Beschriften(c, *E_fs, "f_s");
   Beschriften(c, *CB_reihe_r, _("Reihe R"));
   Beschriften(c, *CB_reihe_c, _("Reihe C"));
-  Beschriften(c, *CB_tol_r, "Toleranz R ±");
-  Beschriften(c, *CB_tol_c, "Toleranz C ±");
-  Beschriften(c, *CB_pegel, "R-Niveau");
+  Beschriften(c, *CB_tol_r, _("Toleranz R ±"));
+  Beschriften(c, *CB_tol_c, _("Toleranz C ±"));
+  Beschriften(c, *CB_pegel, _("R-Niveau"));
   Beschriften(c, *E_nutzband, _("Nutzband bis"));
   Beschriften(c, *E_gbw, "GBW");
   Beschriften(c, *CB_ziel, _("Ziel 95 % ≤"));
-  Beschriften(c, *CB_entwurf, "Entwurf");
+  Beschriften(c, *CB_entwurf, _("Entwurf"));
   const SchaltungsAufgabe& A = aufgabe_;
   std::string grund;
-  if (!fs_fehler_.empty()) grund = fs_fehler_ + " – gezeigt wird weiter die Schaltung für f_s = " + FrequenzText(A.fs);
+  if (!fs_fehler_.empty())
+    grund = Einsetzen(_("{0} – gezeigt wird weiter die Schaltung für f_s = {1}"), {fs_fehler_, FrequenzText(A.fs)});
   if (!gbw_fehler_.empty())
     grund += (grund.empty() ? "" : "; ") +
              Einsetzen(_("{0} – gezeigt wird weiter die Schaltung für GBW {1}"),
@@ -92,29 +93,32 @@ void TFormSchaltung::Zeichnen() {
   }
   // Without the optimum there are no coefficients of the chosen design to show.
   const bool koeffizienten = schaltung_.realisiert || wahl_ == Entwurfswahl::fenster;
-  c.TextOut(kRand, 132,
-            "Entwurf: " + (koeffizienten ? QuellenText(quelle_) + ", " : std::string()) + "Ordnung " +
-                std::to_string(A.ordnung) + ", " +
-                (koeffizienten ? "K = " + Zahl(A.k.K, 6) + ", a = " + Zahl(A.k.a, 6) + ", b = " + Zahl(A.k.b, 6) + ", "
-                               : std::string()) +
-                "f_max/f_s = " + Zahl(A.fmax, 3) + "; f_s = " + FrequenzText(A.fs) + ", Reihe R " +
-                ReiheName(A.reihe_r) + ", C " + ReiheName(A.reihe_c) + ", R-Niveau " +
-                (schaltung_.realisiert ? WertText(schaltung_.r_pegel, 'R') : std::string("–")) +
-                (A.r_pegel ? "" : " (automatisch)"));
+  // {0} the design's source (or nothing), {1} the order, {2} the coefficients (or nothing), {3}
+  // f_max/f_s, {4} f_s, {5} and {6} the series, {7} the impedance level, {8} " (automatisch)" or nothing.
+  const std::string quelle = koeffizienten ? QuellenText(quelle_) + ", " : std::string();
+  const std::string k = koeffizienten
+                            ? "K = " + Zahl(A.k.K, 6) + ", a = " + Zahl(A.k.a, 6) + ", b = " + Zahl(A.k.b, 6) + ", "
+                            : std::string();
+  c.TextOut(
+      kRand, 132,
+      Einsetzen(_("Entwurf: {0}Ordnung {1}, {2}f_max/f_s = {3}; f_s = {4}, Reihe R {5}, C {6}, R-Niveau {7}{8}"),
+                {quelle, std::to_string(A.ordnung), k, Zahl(A.fmax, 3), FrequenzText(A.fs), ReiheName(A.reihe_r),
+                 ReiheName(A.reihe_c), schaltung_.realisiert ? WertText(schaltung_.r_pegel, 'R') : std::string("–"),
+                 A.r_pegel ? "" : _(" (automatisch)")}));
   c.TextOut(kRand, 150, vergleich_);
 
   const std::vector<std::string> hinweise = HinweisTexte(schaltung_);
   Schaltplan(c, schaltung_, hinweise, kRand, kPlanOben, kPlanBreite, kPlanHoehe, text, Color);
   if (!fehler_.empty()) {
     c.Font.Color = rot;
-    Absatz(c, kRand + 8, kPlanOben + 8, "Keine Schaltung: " + fehler_, kPlanBreite - 16);
+    Absatz(c, kRand + 8, kPlanOben + 8, Einsetzen(_("Keine Schaltung: {0}"), {fehler_}), kPlanBreite - 16);
     c.Font.Color = text;
   }
   if (!schaltung_.realisiert) return;
 
   Zahlenspalte(c, kRechts, kPlanOben, kBreite - kRechts - kRand, A, schaltung_, rot);
   int y = kPlanOben + kPlanHoehe + 10;
-  c.TextOut(kRand, y, "Hinweise:");
+  c.TextOut(kRand, y, _("Hinweise:"));
   y += kBlattZeile;
   for (const std::string& h : hinweise) y = Absatz(c, kRand, y, "– " + h, kPlanBreite);
 }

@@ -115,8 +115,8 @@ Feldwert FeldLesen(std::string_view feld, std::string_view einheit, const char* 
   const std::string_view zahl = Getrimmt(feld);
   if (!zahl.empty() && (zahl.back() == 'k' || zahl.back() == 'M' || zahl.back() == 'G'))
     return {false, 0.0L,
-            std::string(name) + ": die Einheit rechts neben dem Feld wählen, nicht mit " + std::string(1, zahl.back()) +
-                " im Feld angeben"};
+            Einsetzen(_("{0}: die Einheit rechts neben dem Feld wählen, nicht mit {1} im Feld angeben"),
+                      {name, std::string(1, zahl.back())})};
   std::string punkt(zahl);
   if (const std::string trenner = DezimalkommaGrund(punkt, name); !trenner.empty()) return {false, 0.0L, trenner};
   const std::string vorsatz = einheit.size() > 2 ? std::string(einheit.substr(0, 1)) : "";  // "kHz" → "k"
@@ -141,17 +141,17 @@ Feldwert GbwFeldLesen(std::string_view feld, std::string_view einheit) {
 }
 
 std::string Stueckliste(const Schaltung& s) {
-  std::string text = "Bauteil\tArt\tNormwert\tIdealwert\tNormwert SI\n";
+  std::string text = std::string(_("Bauteil\tArt\tNormwert\tIdealwert\tNormwert SI")) + "\n";
   if (!s.realisiert) return text;
   for (const Bauteil& b : s.bauteile)
-    text += b.name + "\t" + (b.art == 'C' ? "Kondensator" : "Widerstand") + "\t" + WertText(b.wert, b.art, 4) + "\t" +
+    text += b.name + "\t" + (b.art == 'C' ? _("Kondensator") : _("Widerstand")) + "\t" + WertText(b.wert, b.art, 4) + "\t" +
             WertText(b.ideal, b.art, 4) + "\t" + SiZahl(b.wert) + "\n";
   const extended gbw_hz = s.vorverzerrt ? s.gbw_modell_hz : s.gbw_hz;
   const std::string gbw = s.vorverzerrt ? Einsetzen(_("GBW = {0} (vorverzerrt dafür)"), {FrequenzText(gbw_hz)})
                                         : "GBW ≥ " + FrequenzText(gbw_hz);
   for (const char* u : {"U1", "U2"})
     if (u[1] == '1' || s.verstaerker)
-      text += std::string(u) + "\tOperationsverstärker\t" + gbw + "\t\t" + SiZahl(gbw_hz) + "\n";
+      text += std::string(u) + "\t" + _("Operationsverstärker") + "\t" + gbw + "\t\t" + SiZahl(gbw_hz) + "\n";
   return text;
 }
 

@@ -29,7 +29,7 @@ constexpr std::array<Wahl, 5> kTolR{
     {{"0.1 %", 0.001L}, {"0.5 %", 0.005L}, {"1 %", 0.01L}, {"2 %", 0.02L}, {"5 %", 0.05L}}};
 constexpr std::array<Wahl, 5> kTolC{{{"1 %", 0.01L}, {"2 %", 0.02L}, {"5 %", 0.05L}, {"10 %", 0.1L}, {"20 %", 0.2L}}};
 // 0: automatic, the level following f_s.
-constexpr std::array<Wahl, 8> kPegel{{{"automatisch", 0.0L},
+constexpr std::array<Wahl, 8> kPegel{{{N_("automatisch"), 0.0L},
                                       {"1 kΩ", 1e3L},
                                       {"2.2 kΩ", 2.2e3L},
                                       {"4.7 kΩ", 4.7e3L},
@@ -84,7 +84,7 @@ TButton* Knopf(TForm* f, const char* name, const char* caption, int left, int ta
 
 TFormSchaltung::TFormSchaltung()
     : TForm(kBreite, kHoehe), rechnung_(&Rechnen, [this](Ansicht&& a) { Zeigen(std::move(a)); }) {
-  Caption = "Schaltung";
+  Caption = _("Schaltung");
   // First row: f_s and the parts; second: the op-amp, the target, the design; third: the topology.
   E_fs = Eingabefeld(this, "E_fs", 32, 10, "48", 0);
   E_fs->Width = 80;
@@ -95,25 +95,27 @@ TFormSchaltung::TFormSchaltung()
   CB_reihe_c = Liste(this, "CB_reihe_c", 356, 10, 62, reihen, 1, 3);
   CB_tol_r = Liste(this, "CB_tol_r", 506, 10, 62, Texte(kTolR), 2, 4);
   CB_tol_c = Liste(this, "CB_tol_c", 656, 10, 62, Texte(kTolC), 2, 5);
-  CB_pegel = Liste(this, "CB_pegel", 780, 10, 100, Texte(kPegel), 0, 6);
+  std::vector<std::string> pegel = Texte(kPegel);
+  pegel[0] = _(kPegel[0].text);  // "automatisch"; the levels are numbers
+  CB_pegel = Liste(this, "CB_pegel", 780, 10, 100, pegel, 0, 6);
   E_nutzband = Eingabefeld(this, "E_nutzband", 974, 10, "", 15);
   CB_nutzband_einheit = Liste(this, "CB_nutzband_einheit", 1048, 10, 52, {"Hz", "kHz", "MHz"}, 1, 16);
   E_gbw = Eingabefeld(this, "E_gbw", 42, 40, "", 7);
   CB_gbw_einheit = Liste(this, "CB_gbw_einheit", 116, 40, 52, {"kHz", "MHz", "GHz"}, 1, 8);  // as GbwFeldLesen
-  CB_vorverzerrung = Liste(this, "CB_vorverzerrung", 176, 40, 150, {"für GBW vorverzerrt", "nicht vorverzerrt"}, 0, 9);
+  CB_vorverzerrung = Liste(this, "CB_vorverzerrung", 176, 40, 150, {_("für GBW vorverzerrt"), _("nicht vorverzerrt")}, 0, 9);
   CB_ziel = Liste(this, "CB_ziel", 420, 40, 80, Texte(kZiel), 2, 10);
   CB_entwurf = Liste(this, "CB_entwurf", 560, 40, 200,
-                     {"Hauptfenster", "Minimax-Optimum", "ohne Verstärkerstufe (K = 1)"}, 0, 11);
+                     {_("Hauptfenster"), _("Minimax-Optimum"), _("ohne Verstärkerstufe (K = 1)")}, 0, 11);
   RG_topologie = new TRadioGroup(this);
   RG_topologie->Name = "RG_topologie";
   RG_topologie->Left = 10, RG_topologie->Top = 68, RG_topologie->Width = 300, RG_topologie->Height = 41;
-  RG_topologie->Caption = " Topologie (Ordnung 2) ";
+  RG_topologie->Caption = _(" Topologie (Ordnung 2) ");
   RG_topologie->Columns = 2;
-  RG_topologie->Items = {"Sallen-Key", "MFB (invertierend)"};
+  RG_topologie->Items = {"Sallen-Key", _("MFB (invertierend)")};
   RG_topologie->SetItemIndex(0);
   RG_topologie->TabOrder = 12;
-  B_netzliste = Knopf(this, "B_netzliste", "Netzliste speichern …", 810, 13);
-  B_stueckliste = Knopf(this, "B_stueckliste", "Stückliste kopieren", 960, 14);
+  B_netzliste = Knopf(this, "B_netzliste", _("Netzliste speichern …"), 810, 13);
+  B_stueckliste = Knopf(this, "B_stueckliste", _("Stückliste kopieren"), 960, 14);
 
   OnCreate = [this](TObject*) { FormCreate(); };
   E_fs->OnChange = [this](TObject*) {
@@ -178,10 +180,10 @@ const Schaltung& TFormSchaltung::Vorhanden() const {
   if (!fs_fehler_.empty()) throw std::runtime_error(fs_fehler_);
   if (!gbw_fehler_.empty()) throw std::runtime_error(gbw_fehler_);
   if (!nutzband_fehler_.empty()) throw std::runtime_error(nutzband_fehler_);
-  if (!fehler_.empty()) throw std::runtime_error("keine Schaltung: " + fehler_);
+  if (!fehler_.empty()) throw std::runtime_error(Einsetzen(_("keine Schaltung: {0}"), {fehler_}));
   if (!schaltung_.realisiert)
-    throw std::runtime_error("keine Schaltung: " +
-                             (schaltung_.hinweise.empty() ? "" : HinweisText(schaltung_.hinweise.front())));
+    throw std::runtime_error(Einsetzen(
+        _("keine Schaltung: {0}"), {schaltung_.hinweise.empty() ? "" : HinweisText(schaltung_.hinweise.front())}));
   return schaltung_;
 }
 
@@ -189,8 +191,8 @@ void TFormSchaltung::NetzlisteSpeichern() {
   Nachholen();
   const Schaltung& s = Vorhanden();
   TSaveDialog dialog;
-  dialog.Title = "Netzliste speichern";
-  dialog.Filter = {{"SPICE-Netzliste", "*.cir"}};
+  dialog.Title = _("Netzliste speichern");
+  dialog.Filter = {{_("SPICE-Netzliste"), "*.cir"}};
   // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on "-" + a temporary string.
   std::string name = "holdeq-n";
   name += std::to_string(aufgabe_.ordnung);
@@ -259,7 +261,7 @@ void SchaltungInEntwurf(nlohmann::ordered_json& entwurf) {
 }
 
 TMenuItem SchaltungMenuepunkt(const Zustand& zustand) {
-  return {"Schaltung …", "F2", [&zustand](TObject*) { SchaltungOeffnen(StandVon(zustand)); }};
+  return {_("Schaltung …"), "F2", [&zustand](TObject*) { SchaltungOeffnen(StandVon(zustand)); }};
 }
 
 }  // namespace holdeq

@@ -9,14 +9,15 @@
 #include "app/zahltext.h"
 #include "app/schaltung_texte.h"
 #include "platform/datei.h"
+#include "text/text.h"
 
 namespace holdeq {
 
-std::string UnbekannteReihe(Lesefehler) { return "unbekannte Reihe"; }
-std::string UnbekannteTopologie(Lesefehler) { return "unbekannte Topologie"; }
-std::string UnbekannterEntwurf(Lesefehler) { return "unbekannter Entwurf"; }
-std::string UnbekanntesModell(Lesefehler) { return "unbekanntes Modell"; }
-std::string WederAnNochAus(Lesefehler) { return "weder on noch off"; }
+std::string UnbekannteReihe(Lesefehler) { return _("unbekannte Reihe"); }
+std::string UnbekannteTopologie(Lesefehler) { return _("unbekannte Topologie"); }
+std::string UnbekannterEntwurf(Lesefehler) { return _("unbekannter Entwurf"); }
+std::string UnbekanntesModell(Lesefehler) { return _("unbekanntes Modell"); }
+std::string WederAnNochAus(Lesefehler) { return _("weder on noch off"); }
 
 Gelesen<bool> AnAusLesen(std::string_view text) {
   if (text == "on") return {true, true, Lesefehler::keiner};
@@ -43,11 +44,11 @@ SchaltungsEingaben SchaltungsOptionen::Eingaben() const {
 bool SchaltungsOptionenPruefen(const SchaltungsOptionen& o, std::string& fehler) {
   // An ideal op-amp has no GBW, and only a GBW given can be predistorted for.
   if (o.gbw && o.opamp_ideal.value_or(false)) {
-    fehler = "--gbw mit --opamp ideal (erlaubt: --gbw HZ nur mit dem Ein-Pol-Modell, --opamp single-pole)";
+    fehler = _("--gbw mit --opamp ideal (erlaubt: --gbw HZ nur mit dem Ein-Pol-Modell, --opamp single-pole)");
     return false;
   }
   if (o.vorverzerren && !o.gbw) {
-    fehler = "--predistort ohne --gbw (erlaubt: --predistort on|off nur zusammen mit --gbw HZ)";
+    fehler = _("--predistort ohne --gbw (erlaubt: --predistort on|off nur zusammen mit --gbw HZ)");
     return false;
   }
   if (o.fpass && o.fs && !NutzbandAnteil(*o.fpass, *o.fs)) {
@@ -67,8 +68,8 @@ void NetzlisteSchreiben(const SchaltungsOptionen& o, const Zustand& z, const std
   const SchaltungsAufgabe A = AufgabeDerOptionen(o, z);
   const Schaltung s = SchaltungBerechnen(A);
   if (!s.realisiert)
-    throw std::runtime_error("keine Schaltung für diesen Entwurf: " +
-                             (s.hinweise.empty() ? "" : HinweisText(s.hinweise.front())));
+    throw std::runtime_error(Einsetzen(_("keine Schaltung für diesen Entwurf: {0}"),
+                                       {s.hinweise.empty() ? "" : HinweisText(s.hinweise.front())}));
   WriteWholeFile(pfad, NetzlisteText(A, s, HeutigesDatum()));
 }
 

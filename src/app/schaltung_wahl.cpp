@@ -29,8 +29,8 @@ std::string TFormSchaltung::OptimumAbfragen(const Entwurfsstand& im_band) {
   fragt_ = true;
   const OptimumStand stand = OptimumAnfordern(im_band.ordnung, im_band.fmax, [] { OptimumFertig(); });
   fragt_ = false;
-  if (stand.laeuft) return "Minimax-Optimum wird berechnet …";
-  if (!stand.ergebnis) return "kein Minimax-Optimum: " + stand.fehler;
+  if (stand.laeuft) return _("Minimax-Optimum wird berechnet …");
+  if (!stand.ergebnis) return Einsetzen(_("kein Minimax-Optimum: {0}"), {stand.fehler});
   optimum_ = *stand.ergebnis;
   return "";  // the comparison takes a pass over the band: computed with the circuit (Rechnen)
 }
@@ -65,7 +65,7 @@ TFormSchaltung::Ansicht TFormSchaltung::Rechnen(const Ansicht& auftrag) {
     try {
       a.vergleich = Vergleichszeile(optimum, stand);
     } catch (const std::exception& e) {
-      a.vergleich = "Minimax-Optimum " + Zahl(optimum.db, 3) + " dB; Hauptfenster: " + e.what();
+      a.vergleich = Einsetzen(_("Minimax-Optimum {0} dB; Hauptfenster: {1}"), {Zahl(optimum.db, 3), e.what()});
     }
   }
   if (!a.fehler.empty()) return a;

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "app/form1.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -27,7 +28,7 @@ using S = TComboBoxStyle;
 const std::array<Steuerelement, 7> kSteuerelemente{{
     {&TForm1::CB_fmax, 220, 683, 57, 21, 0, &kBandkante, nullptr, "", S::csDropDownList, 10, &Setzen<&Zustand::fmax>},
     {&TForm1::Button1, 920, 675, 75, 25, 1, nullptr, &kBeenden, "", S::csDropDownList, 0, nullptr},
-    {&TForm1::RG_Ordnung, 680, 664, 121, 41, 2, &kOrdnungen, nullptr, "   Entzerrer-Ordnung   ", S::csDropDownList, 2,
+    {&TForm1::RG_Ordnung, 680, 664, 121, 41, 2, &kOrdnungen, nullptr, N_("   Entzerrer-Ordnung   "), S::csDropDownList, 2,
      &Setzen<&Zustand::ordnung>},
     {&TForm1::B_invertieren, 824, 675, 75, 25, 3, nullptr, &kInvertieren, "", S::csDropDownList, 0,
      &Umschalten<&Zustand::invertiert>},

@@ -20,7 +20,7 @@ struct Steuerelement {
   int tab;
   const Parameterliste* liste;  // name, items, their values and the start item; nullptr for a button
   const Schaltflaeche* knopf;   // a button's name and caption; nullptr for the others
-  const char* beschriftung;     // caption of the radio group
+  const char* beschriftung;     // caption of the radio group, in German (looked up when shown)
   TComboBoxStyle stil;          // combo box: list only or with an edit field
   int zeilen;                   // combo box: rows of the open list; radio group: columns
   // What the user's choice of item `index` sets (a button: index 0); nullptr: ends the program.

@@ -12,7 +12,14 @@ extended FehlerOhneEntzerrer(extended fmax);
 extended FehlerMitEntzerrer(extended maxfehler);
 
 // Lines at (50, 645), (50, 665), (50, 685) with the two errors in dB (as the two functions above
-// give them) as "%6.3f". Leaves pen solid, width 1, black; font overall colour.
+// give them) as "%6.3f", and the band-edge control's label. The German labels align the values
+// by their blanks; translated ones have the values in a column after the wider label. Leaves pen
+// solid, width 1, black; font overall colour.
 void Fehleranzeigen(TCanvas& c, const Ansicht& v, extended db_ohne, extended db_mit);
+
+// The label before the band-edge control, and where it ends on canvas `c`: the control stands right
+// of that.
+const char* NutzbandText();
+int NutzbandTextEnde(const TCanvas& c);
 
 }  // namespace holdeq

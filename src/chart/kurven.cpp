@@ -1,10 +1,35 @@
 #include "chart/kurven.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "chart/abbildung.h"
+#include "text/text.h"
 
 namespace holdeq {
 
 namespace {
+
+// The three legends: the formula, its blanks keeping room for the subscripts, then the words.
+std::string Haltelegende() {
+  return std::string("| G |         :   si ( x ) - ") + _("Verzerrung durch Sample + Hold");
+}
+std::string Entzerrerlegende() { return std::string("| G |             :   ") + _("Optimierter si ( x ) - Entzerrer"); }
+std::string Gesamtlegende() {
+  return std::string("| G |        = | G |       \u00b7 | G |               :    ") +
+         _("Gesamtverst\u00e4rkung   [  Sollwert = 1  ]");
+}
+
+constexpr int kLegendenabstand = 20;  // the least room between two legends, pixels
+
+// The legends' x: as designed, each moved right as far as its neighbour's measured text needs.
+std::array<int, 3> LegendenX(const TCanvas& c) {
+  std::array<int, 3> x{80, 360, 600};
+  x[1] = std::max(x[1], x[0] + c.TextWidth(Haltelegende()) + kLegendenabstand);
+  x[2] = std::max(x[2], x[1] + c.TextWidth(Entzerrerlegende()) + kLegendenabstand);
+  return x;
+}
 
 // One step of the curve rule: a point strictly inside the plot is drawn to, any other moved to.
 void Schritt(TCanvas& c, const Geometrie& g, int x, int y) {
@@ -14,7 +39,7 @@ void Schritt(TCanvas& c, const Geometrie& g, int x, int y) {
     c.MoveTo(x, y);
 }
 
-void Legende(TCanvas& c, const Geometrie& g, int x, const char* haupt, const char* index) {
+void Legende(TCanvas& c, const Geometrie& g, int x, const std::string& haupt, const char* index) {
   c.TextOut(x, Koordinate(Minus(g.y0, 25), "Y"), haupt);
   c.TextOut(x + 23, Koordinate(Minus(g.y0, 20), "Y"), index);
 }
@@ -31,21 +56,20 @@ void HalteUndEntzerrerKurve(TCanvas& c, const Ansicht& v, const Abtastwerte& g_s
   c.Pen.Color = v.farben.sh;
   c.Font.Color = v.farben.sh;
   c.Pen.Width = 3;
-  Legende(c, v.geo, 80, "| G |         :   si ( x ) - Verzerrung durch Sample + Hold", "SH");
+  const std::array<int, 3> x = LegendenX(c);
+  Legende(c, v.geo, x[0], Haltelegende(), "SH");
   Kurve(c, v, g_sh);
 
   c.Pen.Color = v.farben.entz;
   c.Font.Color = v.farben.entz;
-  Legende(c, v.geo, 360, "| G |             :   Optimierter si ( x ) - Entzerrer", "Entz");
+  Legende(c, v.geo, x[1], Entzerrerlegende(), "Entz");
   Kurve(c, v, g_entz);
 }
 
 void Gesamtverstaerkung(TCanvas& c, const Ansicht& v, const Abtastwerte& g_gesamt) {
   c.Pen.Color = v.farben.ges;
   c.Font.Color = v.farben.ges;
-  Legende(c, v.geo, 600,
-          "| G |        = | G |       \u00b7 | G |               :    Gesamtverst\u00e4rkung   [  Sollwert = 1  ]",
-          "ges           SH           entz");
+  Legende(c, v.geo, LegendenX(c)[2], Gesamtlegende(), "ges           SH           entz");
   Kurve(c, v, g_gesamt);
 }
 

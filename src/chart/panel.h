@@ -13,7 +13,8 @@ namespace holdeq {
 std::string KoeffFeld(extended v);
 
 // Header at (390, 645); order 1: K·(1 + a·s)/(1 + |b|·s) at x = 410, order 2:
-// K/(1 + a·s + b·s²) at x = 390; lines at y = 663, 675, 687.
+// K/(1 + a·s + b·s²) at x = 390; lines at y = 663, 675, 687. The German texts lay the fraction
+// out in blanks and hyphens; with translated texts it is placed by measured widths.
 void Uebertragungsfunktion(TCanvas& c, byte ordnung, const KoeffVektor& koeff);
 
 }  // namespace holdeq

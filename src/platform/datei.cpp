@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/zitat.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -19,21 +20,21 @@ constexpr int kMaxLinks = 40;  // as the kernel allows in one path
 
 std::string Reason(int err) {
   switch (err) {
-    case ENOSPC: return "Datenträger voll";
-    case EDQUOT: return "Speicherkontingent erschöpft";
-    case EFBIG: return "Datei zu groß";
-    case EROFS: return "Dateisystem nur lesbar";
+    case ENOSPC: return _("Datenträger voll");
+    case EDQUOT: return _("Speicherkontingent erschöpft");
+    case EFBIG: return _("Datei zu groß");
+    case EROFS: return _("Dateisystem nur lesbar");
     case EACCES:
-    case EPERM: return "keine Berechtigung";
-    case EISDIR: return "ein Verzeichnis, keine Datei";
-    case ENOTDIR: return "ein Teil des Pfades ist kein Verzeichnis";
-    case ENOENT: return "Verzeichnis fehlt";
-    case ELOOP: return "zu viele symbolische Verweise";
-    case ENAMETOOLONG: return "Name zu lang";
-    case EIO: return "Ein-/Ausgabefehler";
+    case EPERM: return _("keine Berechtigung");
+    case EISDIR: return _("ein Verzeichnis, keine Datei");
+    case ENOTDIR: return _("ein Teil des Pfades ist kein Verzeichnis");
+    case ENOENT: return _("Verzeichnis fehlt");
+    case ELOOP: return _("zu viele symbolische Verweise");
+    case ENAMETOOLONG: return _("Name zu lang");
+    case EIO: return _("Ein-/Ausgabefehler");
     case EBUSY:
-    case ETXTBSY: return "Datei belegt";
-    default: return "Systemfehler " + std::to_string(err);
+    case ETXTBSY: return _("Datei belegt");
+    default: return Einsetzen(_("Systemfehler {0}"), {std::to_string(err)});
   }
 }
 
@@ -69,7 +70,7 @@ std::string Follow(const std::string& path, struct stat& st, bool& exists) {
     std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
     const ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
     if (n < 0) throw Error(path, Reason(errno));
-    if (static_cast<std::size_t>(n) >= link.size()) throw Error(path, "Verweis ändert sich gerade");
+    if (static_cast<std::size_t>(n) >= link.size()) throw Error(path, _("Verweis ändert sich gerade"));
     link.resize(static_cast<std::size_t>(n));
     p = link.front() == '/' ? link : Folder(p) + "/" + link;
   }
@@ -85,14 +86,14 @@ mode_t Umask() {
 }  // namespace
 
 TFileWriter::TFileWriter(const std::string& path) : path_(path) {
-  if (path.empty()) throw Error(path, "kein Dateiname");
+  if (path.empty()) throw Error(path, _("kein Dateiname"));
   struct stat st {};
   bool exists = false;
   target_ = Follow(path, st, exists);
   if (exists && S_ISDIR(st.st_mode)) throw Error(path, Reason(EISDIR));
-  if (exists && !S_ISREG(st.st_mode)) throw Error(path, "keine gewöhnliche Datei");
+  if (exists && !S_ISREG(st.st_mode)) throw Error(path, _("keine gewöhnliche Datei"));
   if (exists && ::access(target_.c_str(), W_OK) != 0)
-    throw Error(path, errno == EACCES ? "Datei schreibgeschützt" : Reason(errno));
+    throw Error(path, errno == EACCES ? _("Datei schreibgeschützt") : Reason(errno));
   const std::string folder = Folder(target_);
   std::string temp = (folder == "/" ? "" : folder) + "/.holdeq-XXXXXX";
   fd_ = ::mkstemp(temp.data());
@@ -101,11 +102,12 @@ TFileWriter::TFileWriter(const std::string& path) : path_(path) {
     struct stat fst {};
     const bool there = ::stat(folder.c_str(), &fst) == 0;
     if (err == ENOENT || err == ENOTDIR) {
-      if (!there) throw Error(path, "Verzeichnis " + Quoted(folder) + " fehlt");
-      if (!S_ISDIR(fst.st_mode)) throw Error(path, Quoted(folder) + " ist kein Verzeichnis");
-      throw Error(path, "im Verzeichnis " + Quoted(folder) + " lässt sich keine Datei anlegen");
+      if (!there) throw Error(path, Einsetzen(_("Verzeichnis {0} fehlt"), {Quoted(folder)}));
+      if (!S_ISDIR(fst.st_mode)) throw Error(path, Einsetzen(_("{0} ist kein Verzeichnis"), {Quoted(folder)}));
+      throw Error(path, Einsetzen(_("im Verzeichnis {0} lässt sich keine Datei anlegen"), {Quoted(folder)}));
     }
-    if (err == EACCES || err == EPERM) throw Error(path, "Verzeichnis " + Quoted(folder) + " nicht schreibbar");
+    if (err == EACCES || err == EPERM)
+      throw Error(path, Einsetzen(_("Verzeichnis {0} nicht schreibbar"), {Quoted(folder)}));
     throw Error(path, Reason(err));
   }
   temp_ = temp;
@@ -145,7 +147,7 @@ void TFileWriter::Fail(const std::string& reason) {
 }
 
 void TFileWriter::Commit() {
-  if (fd_ < 0) throw Error(path_, "bereits geschrieben");
+  if (fd_ < 0) throw Error(path_, _("bereits geschrieben"));
   Flush();
   if (!error_.empty()) Fail(error_);
   if (::fsync(fd_) != 0) Fail(Reason(errno));

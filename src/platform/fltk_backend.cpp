@@ -20,6 +20,7 @@
 #include "platform/fltk_intern.h"
 #include "platform/font.h"
 #include "platform/rgb.h"
+#include "text/text.h"
 
 namespace holdeq {
 
@@ -27,33 +28,34 @@ namespace {
 
 using fltk::TFormWindow;
 
-// FLTK's own texts speak German too: the key names of menu shortcuts, its dialogs (its file
-// chooser where the desktop offers none, the question before a file is replaced, the error box);
-// a question is titled with the program's name. FLTK keeps the pointers.
-void FltkAufDeutsch() {
-  fl_local_ctrl = "Strg";
-  fl_local_shift = "Umschalt";
+// FLTK's own texts speak the program's language too: the key names of menu shortcuts, its dialogs
+// (its file chooser where the desktop offers none, the question before a file is replaced, the
+// error box); a question is titled with the program's name. FLTK keeps the pointers, which the
+// lookup keeps valid for the run.
+void FltkTexte() {
+  fl_local_ctrl = _("Strg");
+  fl_local_shift = _("Umschalt");
   fl_message_title_default("holdeq");
-  fl_ok = "OK";
-  fl_cancel = "Abbrechen";
-  fl_close = "Schließen";
-  fl_yes = "Ja";
-  fl_no = "Nein";
-  Fl_Native_File_Chooser::file_exists_message = "Diese Datei gibt es schon. Ersetzen?";
-  Fl_File_Chooser::show_label = "Zeigen:";
-  Fl_File_Chooser::filename_label = "Dateiname:";
-  Fl_File_Chooser::favorites_label = "Favoriten";
-  Fl_File_Chooser::add_favorites_label = "Zu den Favoriten";
-  Fl_File_Chooser::manage_favorites_label = "Favoriten verwalten";
-  Fl_File_Chooser::filesystems_label = "Dateisysteme";
-  Fl_File_Chooser::preview_label = "Vorschau";
-  Fl_File_Chooser::hidden_label = "Versteckte Dateien";
-  Fl_File_Chooser::save_label = "Speichern";
-  Fl_File_Chooser::all_files_label = "Alle Dateien (*)";
-  Fl_File_Chooser::custom_filter_label = "Eigener Filter";
-  Fl_File_Chooser::existing_file_label = "Bitte eine vorhandene Datei wählen.";
-  Fl_File_Chooser::new_directory_label = "Neues Verzeichnis?";
-  Fl_File_Chooser::new_directory_tooltip = "Ein neues Verzeichnis anlegen";
+  fl_ok = _("OK");
+  fl_cancel = _("Abbrechen");
+  fl_close = _("Schließen");
+  fl_yes = _("Ja");
+  fl_no = _("Nein");
+  Fl_Native_File_Chooser::file_exists_message = _("Diese Datei gibt es schon. Ersetzen?");
+  Fl_File_Chooser::show_label = _("Zeigen:");
+  Fl_File_Chooser::filename_label = _("Dateiname:");
+  Fl_File_Chooser::favorites_label = _("Favoriten");
+  Fl_File_Chooser::add_favorites_label = _("Zu den Favoriten");
+  Fl_File_Chooser::manage_favorites_label = _("Favoriten verwalten");
+  Fl_File_Chooser::filesystems_label = _("Dateisysteme");
+  Fl_File_Chooser::preview_label = _("Vorschau");
+  Fl_File_Chooser::hidden_label = _("Versteckte Dateien");
+  Fl_File_Chooser::save_label = _("Speichern");
+  Fl_File_Chooser::all_files_label = _("Alle Dateien (*)");
+  Fl_File_Chooser::custom_filter_label = _("Eigener Filter");
+  Fl_File_Chooser::existing_file_label = _("Bitte eine vorhandene Datei wählen.");
+  Fl_File_Chooser::new_directory_label = _("Neues Verzeichnis?");
+  Fl_File_Chooser::new_directory_tooltip = _("Ein neues Verzeichnis anlegen");
 }
 
 class TFltkBackend final : public TBackend {
@@ -61,7 +63,7 @@ class TFltkBackend final : public TBackend {
   TFltkBackend() {
     if (!fl_display) {
       Display* d = XOpenDisplay(nullptr);
-      if (!d) throw std::runtime_error("Keine Anzeige verfügbar (DISPLAY nicht gesetzt oder nicht erreichbar)");
+      if (!d) throw std::runtime_error(_("Keine Anzeige verfügbar (DISPLAY nicht gesetzt oder nicht erreichbar)"));
       fl_open_display(d);
     }
     Fl::visual(FL_RGB);
@@ -75,7 +77,7 @@ class TFltkBackend final : public TBackend {
     // the process and is made once, however many backends are made.
     static const std::string family = " " + TWindowFont::Get().Family();
     Fl::set_font(fltk::kFont, family.c_str());
-    FltkAufDeutsch();
+    FltkTexte();
     fltk::MenueWacheEinrichten();
   }
   ~TFltkBackend() override {
@@ -183,8 +185,8 @@ class TFltkBackend final : public TBackend {
     uhren_.erase(it);
   }
   void ShowError(const std::string& message) override {
-    std::cerr << "Fehler: " << message << std::endl;
-    fl_message_title("Fehler");
+    std::cerr << Einsetzen(_("Fehler: {0}"), {message}) << std::endl;
+    fl_message_title(_("Fehler"));
     fl_alert("%s", message.c_str());
   }
 

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "text/text.h"
+
 namespace holdeq {
 
 namespace {
@@ -64,15 +66,15 @@ struct TFontSource {
     if (!found) {
       if (!FindFace("Liberation Sans", face)) {
         if (!FindFace("DejaVu Sans", face))
-          throw std::runtime_error(
-              "Keine Schrift gefunden: Liberation Sans fehlt (Paket fonts-liberation), DejaVu Sans als Ersatz ebenso");
-        std::cerr << "Warnung: Liberation Sans nicht gefunden, verwende DejaVu Sans\n";
+          throw std::runtime_error(_(
+              "Keine Schrift gefunden: Liberation Sans fehlt (Paket fonts-liberation), DejaVu Sans als Ersatz ebenso"));
+        std::cerr << _("Warnung: Liberation Sans nicht gefunden, verwende DejaVu Sans") << "\n";
       }
       found = true;
     }
     if (!library && FT_Init_FreeType(&library)) {
       library = nullptr;
-      throw std::runtime_error("FreeType lässt sich nicht starten");
+      throw std::runtime_error(_("FreeType lässt sich nicht starten"));
     }
   }
 };
@@ -108,7 +110,7 @@ TWindowFont::TWindowFont(int pixels) : pixels_(pixels), ascii_(128), asciiLoaded
   if (FT_New_Face(source.library, source.face.file.c_str(), source.face.index, &face) ||
       FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels))) {
     if (face) FT_Done_Face(face);
-    throw std::runtime_error("Schrift nicht lesbar: " + source.face.file);
+    throw std::runtime_error(Einsetzen(_("Schrift nicht lesbar: {0}"), {source.face.file}));
   }
   face_ = face;
   family_ = source.face.family;

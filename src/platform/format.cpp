@@ -10,6 +10,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "text/text.h"
+
 namespace holdeq {
 
 namespace {
@@ -40,7 +42,7 @@ std::string ExactDigits(long double mag, int decimals) {
   // The integer digits, the point and the fraction.
   std::string s(static_cast<std::size_t>(precision) + kIntegerDigits + 8, '\0');
   auto [ende, fehler] = std::to_chars(s.data(), s.data() + s.size(), mag, std::chars_format::fixed, precision);
-  if (fehler != std::errc()) throw std::runtime_error("Zahl nicht formatierbar");
+  if (fehler != std::errc()) throw std::runtime_error(_("Zahl nicht formatierbar"));
   s.resize(static_cast<std::size_t>(ende - s.data()));
   return s;
 }
@@ -51,7 +53,7 @@ char DecimalSeparator = EnvironmentSeparator();
 
 std::string FormatFixed(long double v, int width, int decimals) {
   if (decimals < 0) decimals = 0;
-  if (decimals > 4000) throw std::invalid_argument("zu viele Nachkommastellen");
+  if (decimals > 4000) throw std::invalid_argument(_("zu viele Nachkommastellen"));
   std::string body;
   bool negative = v < 0.0L;  // -0.0 and NaN carry no sign
   if (std::isnan(v)) {

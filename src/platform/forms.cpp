@@ -13,7 +13,7 @@ namespace {
 // A selection from code must name an item, or -1 for none.
 void PruefeIndex(int i, std::size_t items) {
   if (i < -1 || i >= static_cast<int>(items))
-    throw std::out_of_range("ItemIndex " + std::to_string(i) + " außerhalb der Liste");
+    throw std::out_of_range(Einsetzen(_("ItemIndex {0} außerhalb der Liste"), {std::to_string(i)}));
 }
 
 }  // namespace

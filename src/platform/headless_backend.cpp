@@ -4,10 +4,13 @@
 #include <iostream>
 
 #include "platform/forms.h"
+#include "text/text.h"
 
 namespace holdeq {
 
-void THeadlessBackend::ShowError(const std::string& message) { std::cerr << "Fehler: " << message << std::endl; }
+void THeadlessBackend::ShowError(const std::string& message) {
+  std::cerr << Einsetzen(_("Fehler: {0}"), {message}) << std::endl;
+}
 
 std::optional<std::string> THeadlessBackend::SaveDialog(const TSaveDialog& dialog) {
   if (!Application->HeadlessDialog) return std::nullopt;

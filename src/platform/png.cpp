@@ -7,13 +7,14 @@
 
 #include "platform/datei.h"
 #include "platform/rgb.h"
+#include "text/text.h"
 
 namespace holdeq {
 
 std::string EncodePng(int width, int height, const std::vector<TColor>& pixels) {
   if (width <= 0 || height <= 0 ||
       pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-    throw std::runtime_error("PNG: Bildgröße passt nicht zu den Pixeln");
+    throw std::runtime_error(_("PNG: Bildgröße passt nicht zu den Pixeln"));
   std::vector<unsigned char> rgb;
   ToRgb(pixels, rgb);
   png_image image;
@@ -34,7 +35,7 @@ std::string EncodePng(int width, int height, const std::vector<TColor>& pixels) 
   }
   std::string msg = image.message;
   png_image_free(&image);
-  throw std::runtime_error("PNG nicht erzeugbar: " + msg);
+  throw std::runtime_error(Einsetzen(_("PNG nicht erzeugbar: {0}"), {msg}));
 }
 
 void WritePng(const std::string& path, int width, int height, const std::vector<TColor>& pixels) {
@@ -46,13 +47,13 @@ std::vector<TColor> ReadPng(const std::string& path, int& width, int& height) {
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str()))
-    throw std::runtime_error("PNG nicht lesbar: " + path + ": " + image.message);
+    throw std::runtime_error(Einsetzen(_("PNG nicht lesbar: {0}: {1}"), {path, image.message}));
   image.format = PNG_FORMAT_RGB;  // an alpha channel is composed onto black
   std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
     std::string msg = image.message;
     png_image_free(&image);
-    throw std::runtime_error("PNG nicht lesbar: " + path + ": " + msg);
+    throw std::runtime_error(Einsetzen(_("PNG nicht lesbar: {0}: {1}"), {path, msg}));
   }
   width = static_cast<int>(image.width);
   height = static_cast<int>(image.height);

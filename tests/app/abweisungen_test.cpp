@@ -1,6 +1,7 @@
 // Every kind of refusal of the command line, word for word as recorded from the program before
-// its options became one table (one case noted): one line on stderr, status 2, nothing on stdout,
-// no file made. And the usage that --help prints, byte for byte as recorded.
+// its options became one table (one case noted; the lists of what is allowed name --lang since it
+// came): one line on stderr, status 2, nothing on stdout, no file made. And the usage that --help
+// prints, byte for byte as recorded. The same in English: every refusal without a German word.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,18 +18,18 @@ using Abweisungen = test::ProgrammStart;
 
 // The usage named by a refusal of the first argument.
 const std::string kAufruf =
-    "erlaubt: holdeq  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
+    "erlaubt: holdeq [--lang de|en]  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
     "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE] [--svg FILE] [--csv FILE] [--json FILE] "
     "[--fs HZ [--fpass HZ] [--series E12|E24|E48|E96|exakt] [--series-r E12|E24|E48|E96|exakt] [--series-c E12|E24|E48|E96|exakt] "
     "[--topology sk|mfb] [--design window|optimum|k1] [--gbw HZ] [--opamp ideal|single-pole] [--predistort on|off] "
-    "[--r0 auto|OHM] [--target-db DB] [--netlist FILE] [--response FILE]]  |  holdeq --version  |  holdeq --help";
+    "[--r0 auto|OHM] [--target-db DB] [--netlist FILE] [--response FILE]] [--lang de|en]  |  holdeq --version  |  holdeq --help";
 // Everything allowed after --headless, as an unknown action or option lists it.
 const std::string kAlles =
     " (erlaubt: select:CONTROL:INDEX, click:B_invertieren, click:Button1, type:CB_fo:TEXT, --report, --trace FILE, "
     "--png FILE, --svg FILE, --csv FILE, --json FILE, --fs HZ, --fpass HZ, --series E12|E24|E48|E96|exakt, "
     "--series-r E12|E24|E48|E96|exakt, --series-c E12|E24|E48|E96|exakt, --topology sk|mfb, "
     "--design window|optimum|k1, --gbw HZ, --opamp ideal|single-pole, --predistort on|off, --r0 auto|OHM, "
-    "--target-db DB, --netlist FILE, --response FILE)";
+    "--target-db DB, --netlist FILE, --response FILE, --lang de|en)";
 const std::string kGbw = " (erlaubt: --gbw HZ, eine Zahl in Hz, auch mit k, M oder G: 10M, 2.5G; 1 Hz bis 10 THz)";
 const std::string kR0 = " (erlaubt: --r0 auto|OHM, auto oder eine Zahl in Ω, auch mit k oder M: 4.7k; 100 Ω bis 1 MΩ)";
 const std::string kZiel = " (erlaubt: --target-db DB, eine Zahl in dB: 0.05; 0.001 bis 10)";
@@ -55,6 +56,16 @@ const Fall kFaelle[] = {
     {{"--version", "--headless"}, "--version steht allein, nicht mit \"--headless\" (erlaubt: holdeq --version)"},
     // Not as recorded: the second argument went out unquoted, and a newline in it broke the line.
     {{"--help", "a\nb"}, "--help steht allein, nicht mit \"a\\nb\" (erlaubt: holdeq --help)"},
+    // The window's language, alone or after --headless (a refusal speaks the --lang of its call).
+    {{"--lang"}, "--lang ohne Wert (erlaubt: --lang de|en)"},
+    {{"--lang", "fr"}, "--lang \"fr\": unbekannte Sprache (erlaubt: --lang de|en)"},
+    {{"--lang", "EN"}, "--lang \"EN\": unbekannte Sprache (erlaubt: --lang de|en)"},
+    {{"--lang", "de", "--lang", "en"}, "--lang doppelt angegeben (erlaubt: --lang de|en)"},
+    {{"--lang", "de", "--report"}, "unbekanntes Argument \"--report\"; " + kAufruf},
+    {{"--lang", "de", "--headless"}, "unbekanntes Argument \"--headless\"; " + kAufruf},
+    {{"--lang", "de", "--help"}, "unbekanntes Argument \"--help\"; " + kAufruf},
+    {{"--headless", "--lang", "--report"}, "--lang ohne Wert vor \"--report\" (erlaubt: --lang de|en)"},
+    {{"--headless", "--lang", "de_DE"}, "--lang \"de_DE\": unbekannte Sprache (erlaubt: --lang de|en)"},
     // Actions.
     {{"--headless", "zoom:CB_fo:1"}, "unbekannte Aktion oder Option \"zoom:CB_fo:1\"" + kAlles},
     {{"--headless", "--verbose"}, "unbekannte Aktion oder Option \"--verbose\"" + kAlles},
@@ -195,6 +206,37 @@ TEST_F(Abweisungen, EachBadCommandLineGetsItsRecordedLine) {
     EXPECT_EQ(r.aus, "");
     EXPECT_EQ(r.fehler, "holdeq: " + f.meldung + "\n");
     EXPECT_EQ(Dateien(), vorher);
+  }
+}
+
+// The refusal speaks the language of the call: the environment's as gettext reads it (whether or
+// not that locale is generated), else --lang's wherever it stands.
+TEST_F(Abweisungen, TheRefusalSpeaksTheLanguageOfTheCall) {
+  const std::string de = "holdeq: --fs \"5x\": f_s: unerwartetes Zeichen nach der Zahl (erlaubt: --fs HZ, eine Zahl "
+                         "in Hz, auch mit k, M oder G: 48000, 44.1k, 1M; 1 Hz bis 10 GHz)\n";
+  const std::string en = "holdeq: --fs \"5x\": f_s: unexpected character after the number (allowed: --fs HZ, a "
+                         "number in Hz, also with k, M or G: 48000, 44.1k, 1M; 1 Hz to 10 GHz)\n";
+  const struct {
+    std::vector<std::string> umgebung, vorn, hinten;
+    const std::string& meldung;
+  } faelle[] = {
+      {{"LANG=en_US.UTF-8"}, {}, {}, en},
+      {{"LANG=de_DE.UTF-8", "LC_MESSAGES=en_GB"}, {}, {}, en},
+      {{"LANG=C"}, {"--lang", "en"}, {}, en},
+      {{"LANG=C"}, {}, {"--lang", "en"}, en},
+      {{"LANG=en_US.UTF-8"}, {"--lang", "de"}, {}, de},
+      {{"LANG=fr_FR.UTF-8"}, {}, {}, de},
+      {{"LANG=C", "LANGUAGE=en"}, {}, {}, de},  // gettext leaves LANGUAGE aside in the C locale
+  };
+  for (const auto& f : faelle) {
+    std::vector<std::string> argumente{"--headless"};
+    argumente.insert(argumente.end(), f.vorn.begin(), f.vorn.end());
+    argumente.insert(argumente.end(), {"--fs", "5x"});
+    argumente.insert(argumente.end(), f.hinten.begin(), f.hinten.end());
+    const auto r = Starten(argumente, {.umgebung = f.umgebung});
+    SCOPED_TRACE(f.umgebung.front() + (f.vorn.empty() && f.hinten.empty() ? "" : " --lang"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.fehler, f.meldung);
   }
 }
 

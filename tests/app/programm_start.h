@@ -34,7 +34,9 @@ struct Ergebnis {
 };
 
 struct Umstaende {
-  std::vector<std::string> umgebung;  // NAME=VALUE set for the program (DISPLAY is always unset)
+  // NAME=VALUE set for the program. DISPLAY is always unset, and the language variables are
+  // those of the C locale (German) unless set here.
+  std::vector<std::string> umgebung;
   long dateigroesse = -1;             // limit on the size of any file written (RLIMIT_FSIZE), bytes
 };
 
@@ -55,6 +57,8 @@ class ProgrammStart : public ::testing::Test {
       std::FILE* e = std::freopen(fehler.c_str(), "w", stderr);
       if (!a || !e) ::_exit(127);
       ::unsetenv("DISPLAY");
+      for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(name);
+      ::setenv("LANG", "C.UTF-8", 1);
       for (const auto& v : u.umgebung) ::putenv(const_cast<char*>(v.c_str()));
       if (u.dateigroesse >= 0) {
         const rlimit grenze{static_cast<rlim_t>(u.dateigroesse), static_cast<rlim_t>(u.dateigroesse)};

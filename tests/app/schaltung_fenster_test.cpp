@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "app/optimum.h"
+#include "app/schaltung_daten.h"
+#include "app/schaltung_texte.h"
 #include "circuit/werttext.h"
 #include "platform/headless_backend.h"
 #include "programm_lauf.h"
 #include "schaltung_hilfe.h"
+#include "support/deutsche_woerter.h"
+#include "text/text.h"
 
 namespace holdeq {
 namespace {
@@ -132,7 +136,7 @@ TEST(SchaltungFenster, TheMainWindowNeverWaitsForTheCircuit) {
   EXPECT_TRUE(spur.Lines().empty());  // nothing drawn on the main window's redraws
   EXPECT_EQ(w.Ergebnis().db_norm, vorher.db_norm);
   EXPECT_EQ(w.ClientImage(), bildVorher);
-  EXPECT_EQ(backend.Wartend(), 1u);  // the first design's circuit; the latest waits behind it
+  EXPECT_EQ(backend.Wartend(), 1u);    // the first design's circuit; the latest waits behind it
   EXPECT_EQ(backend.Abarbeiten(), 2);  // that one, dropped, and the latest
   EXPECT_EQ(std::count_if(spur.Lines().begin(), spur.Lines().end(),
                           [](const std::string& z) { return z.rfind("REPAINT ", 0) == 0; }),
@@ -486,67 +490,117 @@ TEST(SchaltungFenster, AFailedRedrawOfTheMainWindowShowsNoCircuit) {
 // Whatever the design and the inputs, every text of the window lies inside its client area, no
 // two texts overlap (the schematic's labels among themselves are the schematic's business) and no
 // text lies on a control: no note, figure or part is cut off or hidden.
+// In both languages: the English texts are longer than the German ones in places.
 TEST(SchaltungFenster, EveryTextFitsInTheWindow) {
+  for (const Sprache sprache : {Sprache::deutsch, Sprache::englisch}) {
+    SCOPED_TRACE(Kuerzel(sprache));
+    TSpracheFuer gewaehlt(sprache);
+    ProgrammLauf lauf(1920, 1080, false);
+    TFormSchaltung& w = Oeffnen();
+    struct Kasten {
+      long long x0, y0, x1, y1;
+      bool Schneidet(const Kasten& k) const { return x0 < k.x1 && k.x0 < x1 && y0 < k.y1 && k.y0 < y1; }
+    };
+    const Kasten plan{10, 168, 610, 438};
+    auto pruefen = [&](const std::string& fall) {
+      std::vector<Kasten> texte;
+      std::vector<std::string> namen;
+      const auto zeichnung = w.ClientDrawing();  // a value: its calls live as long as it
+      for (const TDrawCall& t : zeichnung.Calls()) {
+        if (t.Kind != TDrawCall::TKind::Text) continue;
+        const Kasten k{t.X1, t.Y1, t.X1 + w.Canvas->TextWidth(t.Text), t.Y1 + w.Canvas->TextHeight(t.Text)};
+        SCOPED_TRACE(fall + ": " + t.Text);
+        ASSERT_GE(k.x0, 0);
+        ASSERT_GE(k.y0, 0);
+        ASSERT_LE(k.x1, TFormSchaltung::kBreite);
+        ASSERT_LE(k.y1, TFormSchaltung::kHoehe);
+        // A control's own text lies inside it; any other text keeps off the controls.
+        bool eigener = false;
+        for (const TControl* c : w.Controls()) {
+          const Kasten r{c->Left, c->Top, c->Left + c->Width, c->Top + c->Height};
+          eigener |= k.x0 >= r.x0 && k.x1 <= r.x1 && k.y0 >= r.y0 && k.y1 <= r.y1;
+        }
+        if (eigener) continue;
+        for (const TControl* c : w.Controls())
+          ASSERT_FALSE(k.Schneidet({c->Left, c->Top, c->Left + c->Width, c->Top + c->Height})) << c->Name;
+        const bool im_plan = k.x0 >= plan.x0 && k.x1 <= plan.x1 && k.y0 >= plan.y0 && k.y1 <= plan.y1;
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+          const bool beide_im_plan = im_plan && texte[i].x0 >= plan.x0 && texte[i].x1 <= plan.x1 &&
+                                     texte[i].y0 >= plan.y0 && texte[i].y1 <= plan.y1;
+          if (!t.Text.empty() && !namen[i].empty() && !beide_im_plan) {
+            ASSERT_FALSE(k.Schneidet(texte[i])) << namen[i];
+          }
+        }
+        texte.push_back(k);
+        namen.push_back(t.Text);
+      }
+    };
+    for (int ordnungsIndex : {0, 1})
+      for (int kante = 0; kante < 9; ++kante)
+        for (int wahl : {0, 1, 2})
+          for (int variante : {0, 1}) {
+            Form1->RG_Ordnung->UserSelect(ordnungsIndex);
+            Form1->CB_fmax->UserSelect(kante);
+            w.CB_entwurf->UserSelect(wahl);
+            w.RG_topologie->UserSelect(variante);
+            w.CB_reihe_r->UserSelect(variante ? 3 : 0);
+            w.CB_reihe_c->UserSelect(variante ? 0 : 4);
+            // A slow op-amp given: predistortion, its extra row, low phase margins and their warning.
+            w.E_gbw->UserSetText(variante ? "" : "1");
+            w.E_gbw->UserReturn();
+            pruefen(std::to_string(ordnungsIndex) + " " + std::to_string(kante) + " " + std::to_string(wahl) + " " +
+                    std::to_string(variante));
+          }
+    // The longest reasons: f_s and GBW refused together.
+    w.E_fs->UserSetText("48,5.1");
+    w.E_gbw->UserSetText("1e99");
+    pruefen("abgewiesen");
+  }
+}
+
+// Every text of the window in English: canvas, caption, controls, the bill of materials and the
+// netlist's comments, over designs that bring out the notes, warnings and refusals; none missing
+// from the catalogue.
+TEST(SchaltungFenster, SpeaksEnglishThroughout) {
+  TSpracheFuer englisch(Sprache::englisch);
+  ASSERT_TRUE(Uebersetzt());
+  FehlendeTexte();
   ProgrammLauf lauf(1920, 1080, false);
   TFormSchaltung& w = Oeffnen();
-  struct Kasten {
-    long long x0, y0, x1, y1;
-    bool Schneidet(const Kasten& k) const { return x0 < k.x1 && k.x0 < x1 && y0 < k.y1 && k.y0 < y1; }
+  std::string alle = w.Caption + "\n";
+  for (const TControl* c : w.Controls()) {
+    if (const auto* b = dynamic_cast<const TButton*>(c)) alle += b->Caption + "\n";
+    if (const auto* g = dynamic_cast<const TRadioGroup*>(c))
+      for (const std::string& t : g->Items) alle += t + "\n";
+    if (const auto* g = dynamic_cast<const TRadioGroup*>(c)) alle += g->Caption + "\n";
+    if (const auto* l = dynamic_cast<const TComboBox*>(c))
+      for (const std::string& t : l->Items) alle += t + "\n";
+  }
+  const struct {
+    int ordnung, kante, wahl, topologie;
+    const char *fs, *gbw;
+  } faelle[] = {
+      {0, 0, 0, 0, "48", ""},    {0, 8, 1, 0, "48", "1"},        {1, 0, 0, 1, "48", "1"},   {1, 8, 2, 0, "48", ""},
+      {1, 4, 1, 1, "0.001", ""}, {1, 4, 0, 0, "48,5.1", "1e99"}, {0, 4, 2, 0, "48k", "2M"},
   };
-  const Kasten plan{10, 168, 610, 438};
-  auto pruefen = [&](const std::string& fall) {
-    std::vector<Kasten> texte;
-    std::vector<std::string> namen;
-    const auto zeichnung = w.ClientDrawing();  // a value: its calls live as long as it
-    for (const TDrawCall& t : zeichnung.Calls()) {
-      if (t.Kind != TDrawCall::TKind::Text) continue;
-      const Kasten k{t.X1, t.Y1, t.X1 + w.Canvas->TextWidth(t.Text), t.Y1 + w.Canvas->TextHeight(t.Text)};
-      SCOPED_TRACE(fall + ": " + t.Text);
-      ASSERT_GE(k.x0, 0);
-      ASSERT_GE(k.y0, 0);
-      ASSERT_LE(k.x1, TFormSchaltung::kBreite);
-      ASSERT_LE(k.y1, TFormSchaltung::kHoehe);
-      // A control's own text lies inside it; any other text keeps off the controls.
-      bool eigener = false;
-      for (const TControl* c : w.Controls()) {
-        const Kasten r{c->Left, c->Top, c->Left + c->Width, c->Top + c->Height};
-        eigener |= k.x0 >= r.x0 && k.x1 <= r.x1 && k.y0 >= r.y0 && k.y1 <= r.y1;
-      }
-      if (eigener) continue;
-      for (const TControl* c : w.Controls())
-        ASSERT_FALSE(k.Schneidet({c->Left, c->Top, c->Left + c->Width, c->Top + c->Height})) << c->Name;
-      const bool im_plan = k.x0 >= plan.x0 && k.x1 <= plan.x1 && k.y0 >= plan.y0 && k.y1 <= plan.y1;
-      for (std::size_t i = 0; i < texte.size(); ++i) {
-        const bool beide_im_plan = im_plan && texte[i].x0 >= plan.x0 && texte[i].x1 <= plan.x1 &&
-                                   texte[i].y0 >= plan.y0 && texte[i].y1 <= plan.y1;
-        if (!t.Text.empty() && !namen[i].empty() && !beide_im_plan) {
-          ASSERT_FALSE(k.Schneidet(texte[i])) << namen[i];
-        }
-      }
-      texte.push_back(k);
-      namen.push_back(t.Text);
-    }
-  };
-  for (int ordnungsIndex : {0, 1})
-    for (int kante = 0; kante < 9; ++kante)
-      for (int wahl : {0, 1, 2})
-        for (int variante : {0, 1}) {
-          Form1->RG_Ordnung->UserSelect(ordnungsIndex);
-          Form1->CB_fmax->UserSelect(kante);
-          w.CB_entwurf->UserSelect(wahl);
-          w.RG_topologie->UserSelect(variante);
-          w.CB_reihe_r->UserSelect(variante ? 3 : 0);
-          w.CB_reihe_c->UserSelect(variante ? 0 : 4);
-          // A slow op-amp given: predistortion, its extra row, low phase margins and their warning.
-          w.E_gbw->UserSetText(variante ? "" : "1");
-          w.E_gbw->UserReturn();
-          pruefen(std::to_string(ordnungsIndex) + " " + std::to_string(kante) + " " + std::to_string(wahl) + " " +
-                  std::to_string(variante));
-        }
-  // The longest reasons: f_s and GBW refused together.
-  w.E_fs->UserSetText("48,5.1");
-  w.E_gbw->UserSetText("1e99");
-  pruefen("abgewiesen");
+  for (const auto& f : faelle) {
+    Form1->RG_Ordnung->UserSelect(f.ordnung);
+    Form1->CB_fmax->UserSelect(f.kante);
+    w.CB_entwurf->UserSelect(f.wahl);
+    w.RG_topologie->UserSelect(f.topologie);
+    w.E_fs->UserSetText(f.fs);
+    w.E_fs->UserReturn();
+    w.E_gbw->UserSetText(f.gbw);
+    w.E_gbw->UserReturn();
+    const auto zeichnung = w.ClientDrawing();
+    for (const TDrawCall& t : zeichnung.Calls())
+      if (t.Kind == TDrawCall::TKind::Text) alle += t.Text + "\n";
+    alle += Stueckliste(w.Ergebnis());
+    if (w.Ergebnis().realisiert) alle += NetzlisteText(w.Aufgabe(), w.Ergebnis(), "2026-12-16");
+  }
+  for (const std::string& e : Application->Errors()) alle += e + "\n";
+  EXPECT_EQ(test::DeutscheWoerter(alle), std::vector<std::string>{}) << alle;
+  EXPECT_EQ(FehlendeTexte(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The program's own options: --version prints the version, --help the German usage with every
-# action, option and exit status, both with status 0; a wrong use of them is refused with status 2.
+# The program's own options: --version prints the version, --help the usage with every action,
+# option and exit status, in German and in English, both with status 0; a wrong use of them is
+# refused with status 2.
 # Usage: aufruf_test.sh HOLDEQ VERSION
 source "$(dirname "$0")/gemeinsam.sh"
 holdeq=$1
@@ -14,18 +15,25 @@ status=0
 [ ! -s fehler.txt ] || fehler "--version schreibt auf stderr: $(cat fehler.txt)"
 echo "ok: --version"
 
-status=0
-"$holdeq" --help >hilfe.txt 2>fehler.txt || status=$?
-[ "$status" -eq 0 ] || fehler "--help: Status $status"
-[ ! -s fehler.txt ] || fehler "--help schreibt auf stderr: $(cat fehler.txt)"
-grep -q '^Aufruf: holdeq$' hilfe.txt || fehler "--help: keine Zeile \"Aufruf: holdeq\""
-while read -r option; do
-  grep -qF -- "  $option " hilfe.txt || fehler "--help nennt \"$option\" nicht"
-done < <(optionen "$holdeq")
-for s in 0 1 2 3; do
-  sed -n '/^Exit-Status:$/,$p' hilfe.txt | grep -q "^  $s  " || fehler "--help nennt den Exit-Status $s nicht"
-done
-echo "ok: --help"
+# --help in the language the environment asks for: its first line, every option, and every exit
+# status under its heading. Usage: hilfe_pruefen NAME LANG ERSTE_ZEILE STATUSKOPF
+hilfe_pruefen() {
+  local status=0
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$2" "$holdeq" --help >hilfe.txt 2>fehler.txt || status=$?
+  [ "$status" -eq 0 ] || fehler "$1: Status $status"
+  [ ! -s fehler.txt ] || fehler "$1 schreibt auf stderr: $(cat fehler.txt)"
+  grep -qxF -- "$3" hilfe.txt || fehler "$1: erste Zeile $(head -n 1 hilfe.txt)"
+  while read -r option; do
+    grep -qF -- "  $option " hilfe.txt || fehler "$1 nennt \"$option\" nicht"
+  done < <(optionen "$holdeq")
+  for s in 0 1 2 3; do
+    sed -n "/^$4\$/,\$p" hilfe.txt | grep -q "^  $s  " || fehler "$1 nennt den Exit-Status $s nicht"
+  done
+  echo "ok: $1"
+}
+hilfe_pruefen --help C 'Aufruf: holdeq [--lang de|en]' 'Exit-Status:'
+# English where the environment asks for it, with the same options and statuses.
+hilfe_pruefen "--help auf Englisch" en_US.UTF-8 'Usage: holdeq [--lang de|en]' 'Exit status:'
 
 # Misused or misspelt: one line on stderr that says what is allowed, status 2, nothing on stdout.
 for aufruf in "--versions" "-h" "--Version" "--version --help" "--help x" "--version --headless"; do

@@ -1,6 +1,9 @@
 # Shared by the shell tests of this folder (sourced): a private work folder that is removed at
 # exit, the failure exit, and what the program and the installation must contain.
 set -euo pipefail
+# The program speaks German unless a test asks for English.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 
@@ -28,5 +31,6 @@ erwartete_dateien() {
     "${p}share/doc/holdeq/docs/holdeq-fenster.png" \
     "${p}share/doc/holdeq/docs/holdeq-schaltung.png" "${p}share/icons/hicolor/256x256/apps/$id.png" \
     "${p}share/icons/hicolor/48x48/apps/$id.png" "${p}share/icons/hicolor/scalable/apps/$id.svg" \
+    "${p}share/locale/en/LC_MESSAGES/holdeq.mo" "${p}share/man/de/man1/holdeq.1.gz" \
     "${p}share/man/man1/holdeq.1.gz" "${p}share/metainfo/$id.metainfo.xml" | LC_ALL=C sort
 }

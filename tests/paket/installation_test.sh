@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `cmake --install` into a private prefix: exactly the expected tree; one application id names the
 # menu entry, the icons and the metadata; the entry and the metadata pass their validators; the
-# manual page renders without a warning and documents every option; version and date of issue
-# are the build's everywhere.
+# manual pages, English and German, render without a warning and document every option; version
+# and date of issue are the build's everywhere; the installed program speaks from the installed
+# catalogue.
 # Usage: installation_test.sh BUILD VERSION DATE_OF_ISSUE(YYYY-MM-DD)
 source "$(dirname "$0")/gemeinsam.sh"
 build=$1
@@ -40,23 +41,45 @@ appstreamcli validate --no-net "$meta" >"$arbeit/pruefung.txt" 2>&1 || fehler "a
 ! grep -q "^[EW]:" "$arbeit/pruefung.txt" || fehler "appstreamcli meldet: $(cat "$arbeit/pruefung.txt")"
 echo "ok: desktop-file-validate, appstreamcli validate"
 
-# The page is installed compressed; groff and lexgrog read the unpacked copy.
-gzip -t share/man/man1/holdeq.1.gz || fehler "die Handbuchseite ist kein gzip"
-seite=$arbeit/holdeq.1
-gzip -d -c share/man/man1/holdeq.1.gz >"$seite"
-groff -k -man -ww -z "$seite" 2>"$arbeit/pruefung.txt" || fehler "groff: $(cat "$arbeit/pruefung.txt")"
-[ ! -s "$arbeit/pruefung.txt" ] || fehler "groff warnt: $(cat "$arbeit/pruefung.txt")"
-grep -qx ".TH HOLDEQ 1 $ausgabe \"holdeq $version\" \"Benutzerbefehle\"" "$seite" || fehler "Kopf der Handbuchseite"
-lexgrog "$seite" | grep -q ': "holdeq - ' || fehler "whatis findet die Handbuchseite nicht: $(lexgrog "$seite")"
-# The page as a reader sees it, one paragraph a line, hyphens as "-".
-groff -k -man -Tutf8 -rLL=1000n -rHY=0 -P-cbou "$seite" | sed 's/‐/-/g; s/−/-/g' >"$arbeit/seite.txt"
-while read -r option; do
-  grep -qE -- "^ +$option( |\$)" "$arbeit/seite.txt" || fehler "die Handbuchseite beschreibt \"$option\" nicht"
-done < <(optionen bin/holdeq)
-for s in 0 1 2 3; do
-  sed -n '/^EXIT-STATUS$/,/^[A-Z]/p' "$arbeit/seite.txt" | grep -qE "^ +$s( |\$)" || fehler "Exit-Status $s fehlt"
+# Each page is installed compressed; groff and lexgrog read the unpacked copy. Folder, title of the
+# section of commands, and the heading of the exit statuses.
+for seiten in "man1 User Commands|EXIT STATUS" "de/man1 Benutzerbefehle|EXIT-STATUS"; do
+  ordner=${seiten%% *}
+  titel=${seiten#* }
+  titel=${titel%|*}
+  status_kopf=${seiten#*|}
+  gzip -t "share/man/$ordner/holdeq.1.gz" || fehler "$ordner: die Handbuchseite ist kein gzip"
+  seite=$arbeit/holdeq.1
+  gzip -d -c "share/man/$ordner/holdeq.1.gz" >"$seite"
+  groff -k -man -ww -z "$seite" 2>"$arbeit/pruefung.txt" || fehler "$ordner: groff: $(cat "$arbeit/pruefung.txt")"
+  [ ! -s "$arbeit/pruefung.txt" ] || fehler "$ordner: groff warnt: $(cat "$arbeit/pruefung.txt")"
+  grep -qx ".TH HOLDEQ 1 $ausgabe \"holdeq $version\" \"$titel\"" "$seite" || fehler "$ordner: Kopf der Handbuchseite"
+  lexgrog "$seite" | grep -q ': "holdeq - ' || fehler "$ordner: whatis findet die Seite nicht: $(lexgrog "$seite")"
+  # The page as a reader sees it, one paragraph a line, hyphens as "-".
+  groff -k -man -Tutf8 -rLL=1000n -rHY=0 -P-cbou "$seite" | sed 's/‐/-/g; s/−/-/g' >"$arbeit/seite.txt"
+  while read -r option; do
+    grep -qE -- "^ +$option( |\$)" "$arbeit/seite.txt" || fehler "$ordner: die Seite beschreibt \"$option\" nicht"
+  done < <(optionen bin/holdeq)
+  for s in 0 1 2 3; do
+    sed -n "/^$status_kopf\$/,/^[A-Z]/p" "$arbeit/seite.txt" | grep -qE "^ +$s( |\$)" ||
+      fehler "$ordner: Exit-Status $s fehlt"
+  done
+  echo "ok: Handbuchseite $ordner"
 done
-echo "ok: Handbuchseite"
+# The English page has no German left in it: no umlaut, no ß.
+gzip -d -c share/man/man1/holdeq.1.gz | grep -n '[äöüÄÖÜß]' >"$arbeit/deutsch.txt" &&
+  fehler "Deutsches in der englischen Handbuchseite: $(cat "$arbeit/deutsch.txt")"
+echo "ok: englische Handbuchseite ohne Umlaute"
+
+# The installed program reads the installed catalogue (before the build tree's): a mark put into
+# the installed copy shows in its English usage.
+katalog=share/locale/en/LC_MESSAGES/holdeq.mo
+msgunfmt "$katalog" | sed 's/^msgstr "Usage: "$/msgstr "Usage (installed): "/' | msgfmt -o "$arbeit/markiert.mo" - ||
+  fehler "der installierte Katalog ist nicht lesbar"
+cp "$arbeit/markiert.mo" "$katalog"
+LANG=en_US.UTF-8 bin/holdeq --help | head -n 1 | grep -q '^Usage (installed): holdeq' ||
+  fehler "das installierte holdeq liest seinen Katalog nicht: $(LANG=en_US.UTF-8 bin/holdeq --help | head -n 1)"
+echo "ok: installierter Katalog"
 
 [ "$(bin/holdeq --version)" = "holdeq $version" ] || fehler "das installierte holdeq --version: $(bin/holdeq --version)"
 echo "ok: installiertes holdeq --version"
