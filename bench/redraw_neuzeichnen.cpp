@@ -1,7 +1,8 @@
 // The worst-case redraw: order 2, fmax 0.5, after a redraw with fo 0.25 (df 0.00025, 2001 band
 // samples per criterion evaluation). Measured whole, as its design alone, as its drawing alone
 // (every stage but the design, on the designed coefficients), with the literal design, and with
-// the window "Schaltung" open (its circuit within the redraw, or off the event loop).
+// the window "Schaltung" open (its circuit within the redraw, or off the event loop); the drawing
+// at scale 2 and 3 too.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,10 +18,12 @@
 namespace holdeq {
 namespace {
 
-// Starts the program headless and brings it to the worst case; the last redraw leaves df 0.00025.
-Zustand& Vorbereiten() {
+// Starts the program headless at scale `massstab` and brings it to the worst case; the last
+// redraw leaves df 0.00025.
+Zustand& Vorbereiten(double massstab = 1.0) {
   Application->Finish();
   Application->Initialize(TBackendKind::Headless);
+  Application->MassstabSetzen(massstab);
   Application->CreateForm(Form1);
   Form1->RG_Ordnung->UserSelect(1);
   Form1->CB_fo->UserSelect(2);
@@ -44,6 +47,13 @@ void Entwurf(benchmark::State& state) {
 
 void Zeichnen(benchmark::State& state) {
   Zustand& z = Vorbereiten();
+  for (auto _ : state) Neuzeichnen(z, *Form1, nullptr);
+  benchmark::DoNotOptimize(z.maxfehler);
+}
+
+// The drawing alone at a scale (argument: the scale × 100), for a 4K screen or a projector.
+void ZeichnenImMassstab(benchmark::State& state) {
+  Zustand& z = Vorbereiten(static_cast<double>(state.range(0)) / 100.0);
   for (auto _ : state) Neuzeichnen(z, *Form1, nullptr);
   benchmark::DoNotOptimize(z.maxfehler);
 }
@@ -94,6 +104,7 @@ void GanzMitSchaltungImHintergrund(benchmark::State& state) {
 BENCHMARK(Ganz)->Name("neuzeichnen_ganz")->Unit(benchmark::kMillisecond);
 BENCHMARK(Entwurf)->Name("neuzeichnen_nur_entwurf")->Unit(benchmark::kMillisecond);
 BENCHMARK(Zeichnen)->Name("neuzeichnen_nur_zeichnen")->Unit(benchmark::kMillisecond);
+BENCHMARK(ZeichnenImMassstab)->Name("neuzeichnen_nur_zeichnen_massstab")->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(GanzWoertlich)->Name("neuzeichnen_ganz_woertlicher_entwurf")->Unit(benchmark::kMillisecond);
 BENCHMARK(SchaltungFolgt)->Name("schaltung_folgt")->Unit(benchmark::kMillisecond);
 BENCHMARK(GanzMitSchaltung)->Name("neuzeichnen_ganz_mit_schaltung")->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 
 #include "app/farben.h"
 #include "app/fehlertext.h"
+#include "app/groesse.h"
 #include "app/kontextmenue.h"
 #include "app/neuzeichnen.h"
 #include "app/parameter.h"
@@ -99,11 +100,20 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   OnCreate = [this](TObject* s) { FormCreate(s); };
   KontextmenueEinrichten(*this);
   PopupMenu.Items.push_back(SchaltungMenuepunkt(zustand));
+  PopupMenu.Items.push_back(GroessenMenue());
+  OnGroesse = [this](int breite, int hoehe) { GroesseAnpassen(*this, breite, hoehe); };
+  OnMassstab = [this](TObject*) {
+    GroessenMenueMarkieren(*this);
+    // Grown or shrunk about its top left corner, kept on the screen.
+    Left = std::clamp(Left, 0, std::max(0, Screen->Width - Width));
+    Top = std::clamp(Top, 0, std::max(0, Screen->Height - Height));
+    Neuzeichnen(zustand, *this, nullptr);  // drawn anew, designed as before
+  };
 }
 
 void TForm1::FormCreate(TObject*) {
-  Width = 1023;
-  Height = 740;
+  Width = Canvas->Width() + kFrameWidth;  // 1023 × 740 at scale 1
+  Height = Canvas->Height() + kFrameHeight;
   Top = Differenz(Differenz(Screen->Height, 28), Height) / 2;
   Left = Differenz(Screen->Width, Width) / 2;
   Caption = Titel();

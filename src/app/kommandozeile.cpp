@@ -227,6 +227,21 @@ std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& arg, s
 
 Aufruf AufrufLesen(const std::vector<std::string>& argumente) {
   if (argumente.empty()) return {};
+  // --help and --version with a valid --lang before or after them: answered in that language
+  // (main chose it before reading the call).
+  std::vector<std::string> rest;
+  bool sprache_gueltig = true;
+  for (std::size_t i = 0; i < argumente.size(); ++i) {
+    if (argumente[i] == "--lang" && i + 1 < argumente.size()) {
+      sprache_gueltig = sprache_gueltig && SpracheNamens(argumente[++i]).has_value();
+      continue;
+    }
+    rest.push_back(argumente[i]);
+  }
+  if (rest.size() == 1 && rest.size() < argumente.size() && sprache_gueltig) {
+    const Option* a = OptionNamens(rest[0], Stelle::vorn);
+    if (a && a->stelle == Stelle::allein) return {Aufruf::Art::auskunft, a->auskunft(), {}};
+  }
   const Option* o = OptionNamens(argumente[0], Stelle::vorn);
   if (!o) return Abgewiesen(Unbekannt(argumente[0]));
   if (o->stelle == Stelle::allein) {

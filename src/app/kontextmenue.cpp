@@ -10,6 +10,7 @@
 #include "app/export_json.h"
 #include "app/form1.h"
 #include "app/meldung.h"
+#include "app/neuzeichnen.h"
 #include "app/schaltung_fenster.h"
 #include "app/zahltext.h"
 #include "platform/datei.h"
@@ -49,6 +50,20 @@ void KoeffizientenKopieren(TForm1& fenster) {
                        kMeldungMs);
 }
 
+// The picture at scale `s` for a slide, whatever scale the window has: drawn again from the state
+// as it is (no design run) on a canvas of its own; the window and its state stay as they are.
+void BildMitMassstabSpeichern(TForm1& f, double s) {
+  Speichern(f, _("Bild speichern"), {{_("PNG-Bild"), "*.png"}, {_("SVG-Bild"), "*.svg"}}, ".png",
+            [&f, s](const std::string& pfad) {
+              if (s == f.Massstab()) return BildSchreiben(f, pfad);
+              Zustand kopie = f.zustand;
+              f.MitMassstab(s, [&] {
+                Neuzeichnen(kopie, f, nullptr);
+                BildSchreiben(f, pfad);
+              });
+            });
+}
+
 }  // namespace
 
 std::string Koeffizientenzeile(const Zustand& z) {
@@ -83,6 +98,8 @@ void KontextmenueEinrichten(TForm1& fenster) {
        }},
       {_("Koeffizienten kopieren"), "Ctrl+Shift+C",
        [f](TObject*) { KoeffizientenKopieren(*f); }},
+      {_("Bild speichern (Maßstab 2) \u2026"), "", [f](TObject*) { BildMitMassstabSpeichern(*f, 2.0); }},
+      {_("Bild speichern (Maßstab 3) \u2026"), "", [f](TObject*) { BildMitMassstabSpeichern(*f, 3.0); }},
   };
 }
 

@@ -8,9 +8,11 @@
 
 namespace holdeq {
 
-// Sets the menu's items: "Bild speichern …" (Ctrl+S), "Kurven speichern (CSV) …", "Entwurf
-// speichern (JSON) …" (with the circuit of the window "Schaltung" while it shows one),
-// "Koeffizienten kopieren" (Ctrl+Shift+C, then a status text for kMeldungMs). Each save asks for
+// Sets the menu's items: "Bild speichern …" (Ctrl+S, at the window's scale), "Kurven speichern
+// (CSV) …", "Entwurf speichern (JSON) …" (with the circuit of the window "Schaltung" while it
+// shows one),
+// "Koeffizienten kopieren" (Ctrl+Shift+C, then a status text for kMeldungMs), "Bild speichern
+// (Maßstab 2) …" and "(Maßstab 3) …" (a larger picture for slides). Each save asks for
 // a file name in the save dialog; a failed write goes to the error box and the window goes on.
 class TForm1;
 void KontextmenueEinrichten(TForm1& fenster);

@@ -2,7 +2,9 @@
 // one. The language follows the environment, --lang overrides it for the window and the replay.
 // Exit status: 0; 1 no display or no window font; 2 a refused argument; 3 an error during the run.
 #include <csignal>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -10,8 +12,11 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/groesse.h"
 #include "app/kommandozeile.h"
+#include "app/startgroesse.h"
 #include "app/version.h"
+#include "platform/backend.h"
 #include "platform/font.h"
 #include "text/text.h"
 
@@ -28,7 +33,33 @@ bool SchriftVorhanden() {
   }
 }
 
-int Fenster() {
+// The start scale from --scale, the settings file or the desktop, fitted to the work area; the
+// user's later choices go to the settings file.
+void MassstabEinrichten(std::optional<double> gegeben) {
+  using namespace holdeq;
+  const std::filesystem::path datei = Einstellungsdatei();
+  Startwahl wahl;
+  wahl.gegeben = gegeben;
+  wahl.gemerkt = GemerkterMassstab(datei, std::cerr);
+  wahl.dpi = Application->Backend().DesktopDpi();
+  wahl.gdkScale = std::getenv("GDK_SCALE");
+  wahl.breite = kClientWidth, wahl.hoehe = kClientHeight;
+  int x = 0, y = 0;
+  wahl.flaecheBreite = Screen->Width, wahl.flaecheHoehe = Screen->Height;
+  Application->Backend().Arbeitsflaeche(x, y, wahl.flaecheBreite, wahl.flaecheHoehe);
+  StartMassstab = StartMassstabWaehlen(wahl);
+  Application->MassstabSetzen(StartMassstab);
+  MassstabGewechselt = [datei](double s) {
+    if (datei.empty()) return;
+    try {
+      MassstabMerken(datei, s);
+    } catch (const std::exception& e) {
+      std::cerr << "holdeq: " << e.what() << "\n";  // the window goes on at its scale
+    }
+  };
+}
+
+int Fenster(std::optional<double> massstab) {
   using namespace holdeq;
   try {
     Application->Fensterklasse = kAnwendungsKennung;
@@ -41,6 +72,7 @@ int Fenster() {
               << "\n";
     return 1;
   }
+  MassstabEinrichten(massstab);
   Application->CreateForm(Form1);
   // An error shown during FormCreate leaves the window created; it is shown all the same.
   if (!Form1->Visible() && !Form1->Closed()) Form1->Show();
@@ -70,7 +102,7 @@ int main(int argc, char** argv) {
   switch (aufruf.art) {
     case holdeq::Aufruf::Art::fenster:
       if (aufruf.wiedergabe.sprache) holdeq::SpracheWaehlen(*aufruf.wiedergabe.sprache);
-      return SchriftVorhanden() ? Fenster() : 1;
+      return SchriftVorhanden() ? Fenster(aufruf.wiedergabe.massstab) : 1;
     case holdeq::Aufruf::Art::auskunft:
       std::cout << aufruf.text;
       return 0;

@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "app/frequenzgang_csv.h"
 #include "app/hilfe.h"
+#include "app/massstab.h"
 #include "app/optionen_ziel.h"
 #include "app/schaltung_optionen.h"
 #include "app/schaltung_texte.h"
@@ -274,9 +275,9 @@ eine spannungsgesteuerte Spannungsquelle mit Verstärkung 1e6.)")},
      .handbuch = N_(R"(schreibt den Frequenzgang des Entwurfs und seiner Schaltung an 2001 Frequenzen von 0 bis
 2\ f_s als CSV in
 .IR FILE :
-die Kopfzeile f_hz,g_sh_db,h_db,product_db,circuit_db,mc_p5_db,mc_p95_db,h_phase_deg,
-product_phase_deg,circuit_phase_deg,h_delay_samples,product_delay_samples,h_delay_s,product_delay_s,in_band,
-dann eine Zeile je Frequenz.)")},
+die Kopfzeile nennt, durch Kommas getrennt, die Spalten f_hz, g_sh_db, h_db, product_db, circuit_db,
+mc_p5_db, mc_p95_db, h_phase_deg, product_phase_deg, circuit_phase_deg, h_delay_samples,
+product_delay_samples, h_delay_s, product_delay_s und in_band; dann eine Zeile je Frequenz.)")},
     {.name = "--lang",
      .stelle = Stelle::beide,
      .art = Wertart::wert,
@@ -288,6 +289,24 @@ dann eine Zeile je Frequenz.)")},
      .handbuch = N_(R"(die Sprache des Fensters und des Laufs ohne Fenster: de, Deutsch, oder en, Englisch.
 Ohne die Option gilt die Sprache der Umgebung (siehe
 .BR UMGEBUNGSVARIABLEN ).)")},
+    {.name = "--scale",
+     .stelle = Stelle::beide,
+     .art = Wertart::wert,
+     .wert = "S",
+     .erlaeuterung = N_("eine der Stufen 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4"),
+     .ziel = Wert<&MassstabLesen, &MassstabLesefehlerText, &Wiedergabe::massstab>(),
+     .hilfe = N_("Maßstab der Fenster: 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5 oder 4; --png\n"
+                 "und --svg S-mal so groß, --trace in diesen Pixeln (ohne Fenster\n"
+                 "Vorgabe 1, im Fenster der zuletzt gewählte oder der des Desktops)"),
+     .handbuch = N_(R"(der Maßstab der Fenster, eine der Stufen 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5 und 4:
+alle Maße, Linienbreiten und Schriften S-mal so groß;
+.B \-\-png
+und
+.B \-\-svg
+geben ein S-mal so großes Bild,
+.B \-\-trace
+die Zeichenaufrufe in diesen Pixeln (Vorgabe 1). Ohne die Option öffnet das Fenster im zuletzt
+gewählten Maßstab, sonst in dem des Desktops (Xft.dpi, sonst GDK_SCALE).)")},
     {.name = "--version",
      .stelle = Stelle::allein,
      .auskunft = &Versionszeile,

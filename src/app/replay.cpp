@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/form1.h"
+#include "app/groesse.h"
 #include "app/optionen.h"
 #include "app/zahltext.h"
 #include "platform/datei.h"
@@ -85,6 +86,8 @@ int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus, std::ostream& m
     }
   } lauf;
   Application->Initialize(TBackendKind::Headless);
+  StartMassstab = w.massstab.value_or(1.0);
+  Application->MassstabSetzen(StartMassstab);
   {
     TAufzeichnungBeimStart start(traceDatei ? &aufzeichnung : nullptr);
     Application->CreateForm(Form1);

@@ -27,6 +27,7 @@ struct Wiedergabe {
   std::optional<std::string> trace;  // file for the trace
   std::optional<std::string> png;    // file for the image of the client area
   std::optional<std::string> svg;    // file for the client area as a vector picture
+  std::optional<double> massstab;    // --scale: pixels per unit of the run's windows (1 without)
   std::optional<std::string> csv;    // file for the curve data
   std::optional<std::string> json;   // file for the design
   std::optional<std::string> netzliste;  // file for the circuit's netlist

@@ -77,6 +77,31 @@ std::string WarnungsCode(Warnungsart w) {
   return codes[static_cast<int>(w)];
 }
 
+std::string HinweisCode(Hinweisart h) {
+  switch (h) {
+    case Hinweisart::k_nicht_positiv: return "k_not_positive";
+    case Hinweisart::hebt_nicht_an: return "no_lift";
+    case Hinweisart::nenner_erster_ordnung: return "first_order_denominator";
+    case Hinweisart::guete_unendlich: return "q_infinite";
+    case Hinweisart::a_negativ_lead: return "a_negative_lead";
+    case Hinweisart::b_negativ_lead: return "b_negative_lead";
+    case Hinweisart::b_negativ: return "b_negative";
+    case Hinweisart::a_negativ: return "a_negative";
+    case Hinweisart::b_angehoben: return "b_raised";
+    case Hinweisart::invertierend: return "inverting";
+    case Hinweisart::teiler: return "divider";
+    case Hinweisart::verstaerker: return "gain_stage";
+    case Hinweisart::teiler_entbehrlich: return "divider_not_needed";
+    case Hinweisart::verstaerker_entbehrlich: return "gain_stage_not_needed";
+    case Hinweisart::r_pegel_auto: return "r0_chosen";
+    case Hinweisart::r_pegel_auto_klein: return "r0_smallest";
+    case Hinweisart::normwerte: return "standard_values";
+    case Hinweisart::vorverzerrt: return "predistorted";
+    case Hinweisart::vorverzerrung_verworfen: return "predistortion_dropped";
+  }
+  return "";
+}
+
 std::string QuellenName(Entwurfsquelle q) {
   static constexpr const char* namen[] = {"window", "optimum", "bounded", "k1", "pattern"};  // in the order of Entwurfsquelle
   return namen[static_cast<int>(q)];
@@ -206,7 +231,11 @@ nlohmann::ordered_json SchaltungJson(const SchaltungsAufgabe& A, const Schaltung
                     {"needed", noetig},
                     {"p95_trimmed_db", wert(s.mc_p95_getrimmt_db)},
                     {"trimmable", s.trimmbar}};
-  j["notes"] = HinweisTexte(s);
+  // Each note and warning with its code, which stays, and its text in the language of the call.
+  ordered_json hinweise = ordered_json::array();
+  for (const Hinweis& h : s.hinweise) hinweise.push_back({{"code", HinweisCode(h.art)}, {"text", HinweisText(h)}});
+  for (const Warnung& w : s.warnungen) hinweise.push_back({{"code", WarnungsCode(w.art)}, {"text", WarnungText(w)}});
+  j["notes"] = hinweise;
   ordered_json warnungen = ordered_json::array();
   for (const Warnung& w : s.warnungen) warnungen.push_back(WarnungsCode(w.art));
   j["warnings"] = warnungen;

@@ -42,6 +42,8 @@ std::string QuellenName(Entwurfsquelle q);
 // The design file's code of a warning: "capacitor_below_100pF", "resistor_below_100ohm",
 // "gbw_above_1GHz", "phase_margin_below_45deg".
 std::string WarnungsCode(Warnungsart w);
+// The design file's code of a note: "inverting", "divider", "standard_values", …
+std::string HinweisCode(Hinweisart h);
 
 // A window field's value, or why it was refused (German, one line, without the field's text,
 // which the field shows).

@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/form1.h"
+#include "app/groesse.h"
 #include "app/meldung.h"
+#include "app/platzierung.h"
 #include "app/schaltung_texte.h"
 #include "platform/backend.h"
 #include "platform/datei.h"
@@ -118,6 +120,13 @@ TFormSchaltung::TFormSchaltung()
   B_stueckliste = Knopf(this, "B_stueckliste", _("Stückliste kopieren"), 960, 14);
 
   OnCreate = [this](TObject*) { FormCreate(); };
+  PopupMenu.Items.push_back(GroessenMenue());
+  OnGroesse = [this](int breite, int hoehe) { GroesseAnpassen(*this, breite, hoehe); };
+  OnMassstab = [this](TObject*) {
+    GroessenMenueMarkieren(*this);
+    Platzieren();
+    Zeichnen();
+  };
   E_fs->OnChange = [this](TObject*) {
     Getippt(fs_uhr_, fs_fehler_, FsLesen(E_fs->Text(), CB_einheit->Text()), &TFormSchaltung::FsGeaendert);
   };
@@ -149,11 +158,30 @@ TFormSchaltung::~TFormSchaltung() {
 }
 
 void TFormSchaltung::FormCreate() {
-  // Beside the main window where the screen has room, else against the screen's right edge.
-  const int rechts = Form1->Left + Form1->Width;
-  Left = rechts + Width <= Screen->Width ? rechts : std::max(0, Screen->Width - Width);
-  Top = std::clamp(Form1->Top, 0, std::max(0, Screen->Height - Height));
+  Platzieren();
   Show();
+}
+
+void TFormSchaltung::Platzieren() {
+  Rechteck flaeche{0, 0, Screen->Width, Screen->Height};
+  Application->Backend().Arbeitsflaeche(flaeche.x, flaeche.y, flaeche.w, flaeche.h);
+  // The main window's controls on the screen: its client area starts inside the assumed frame.
+  const TCanvas& c = *Form1->Canvas;
+  std::vector<Rechteck> steuer;
+  for (const TControl* s : Form1->Controls()) {
+    const int x = Form1->Left + 8 + static_cast<int>(c.Scaled(s->Left));
+    const int y = Form1->Top + 27 + static_cast<int>(c.Scaled(s->Top));
+    steuer.push_back({x, y, static_cast<int>(c.Scaled(s->Left + s->Width) - c.Scaled(s->Left)),
+                      static_cast<int>(c.Scaled(s->Top + s->Height) - c.Scaled(s->Top))});
+  }
+  const Platzierung p =
+      SchaltungPlatzieren({Form1->Left, Form1->Top, Form1->Width, Form1->Height}, steuer, Width, Height, flaeche);
+  if (p.haupt.x != Form1->Left) {
+    Form1->Left = p.haupt.x;
+    Application->Backend().Update(*Form1);
+  }
+  Left = p.schaltung.x;
+  Top = p.schaltung.y;
 }
 
 void TFormSchaltung::Folgen(const Entwurfsstand& stand) {

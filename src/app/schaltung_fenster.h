@@ -72,6 +72,9 @@ class TFormSchaltung : public TForm {
 
  private:
   void FormCreate();
+  // Beside the main window at the current sizes (SchaltungPlatzieren), moving it left if that
+  // makes room.
+  void Platzieren();
   // f_s or the GBW from its field and unit, at once: a refused text marks the field, a valid one
   // is taken and the circuit follows.
   void FsGeaendert();
@@ -132,8 +135,9 @@ inline constexpr int kTippPauseMs = 300;
 
 extern TFormSchaltung* FormSchaltung;  // nullptr until first opened; again when destroyed
 
-// Opens the window beside the main window (to its right where the screen allows, else at the
-// screen's right edge), or shows it again and brings it to the front; it follows `stand`.
+// Opens the window beside the main window (to its right, the main window moved left where that
+// makes room; else where it covers the least of the main window's controls), or shows it again
+// and brings it to the front; it follows `stand`.
 void SchaltungOeffnen(const Entwurfsstand& stand);
 
 // After each redraw of the main window: the window, when open, follows `stand`. Throws nothing.

@@ -24,7 +24,13 @@ void TApplication::Initialize(TBackendKind kind) {
   SaveFolder.clear();
   backend_ = kind == TBackendKind::Fltk ? MakeFltkBackend() : MakeHeadlessBackend();
   kind_ = kind;
+  massstab_ = 1.0;
   backend_->ScreenSize(Screen->Width, Screen->Height);
+}
+
+void TApplication::MassstabSetzen(double s) {
+  massstab_ = s;
+  for (const auto& f : forms_) f->MassstabSetzen(s);
 }
 
 void TApplication::Adopt(TForm* f) {

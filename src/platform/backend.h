@@ -19,6 +19,11 @@ class TBackend {
   virtual ~TBackend() = default;
   // Size of the primary screen in pixels; leaves the values alone when it has no screen.
   virtual void ScreenSize(int& width, int& height) = 0;
+  // The screen's work area (without the desktop's panels) in pixels; leaves the values alone
+  // when it has no screen.
+  virtual void Arbeitsflaeche(int& x, int& y, int& width, int& height) { (void)x, (void)y, (void)width, (void)height; }
+  // The desktop's font resolution in dots per inch (the X resource Xft.dpi); 0 when none is set.
+  virtual double DesktopDpi() { return 0.0; }
   virtual void Show(TForm& form) = 0;
   // Takes over the fields of the form and its controls (after creation and each event handler).
   virtual void Update(TForm& form) = 0;

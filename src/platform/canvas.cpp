@@ -67,7 +67,8 @@ void TCanvas::LineTo(int X, int Y) {
   const long long x1 = Scaled(penX_), y1 = Scaled(penY_), x2 = Scaled(X), y2 = Scaled(Y);
   const TPen pen = ScaledPen();
   if (Recording()) Record({TDrawCall::TKind::Line, x1, y1, x2, y2, pen, Brush, Font});
-  Stroke(x1, y1, x2, y2, pen);
+  const long long d = StrichVersatz(pen.Width, unit_);
+  Stroke(x1 + d, y1 + d, x2 + d, y2 + d, pen);
   penX_ = X;
   penY_ = Y;
 }
@@ -80,11 +81,12 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   if (Brush.Style == TBrushStyle::bsSolid) FillBox(x1, y1, x2, y2, Brush.Color);
   // The outline runs over the outermost pixels inside; four strokes that each leave out their
   // end cover every edge pixel exactly once.
-  const long long r = std::max(x1, x2 - unit_), b = std::max(y1, y2 - unit_);
-  Stroke(x1, y1, r, y1, pen);
-  Stroke(r, y1, r, b, pen);
-  Stroke(r, b, x1, b, pen);
-  Stroke(x1, b, x1, y1, pen);
+  const long long d = StrichVersatz(pen.Width, unit_);
+  const long long l = x1 + d, t = y1 + d, r = std::max(l, x2 - unit_ + d), b = std::max(t, y2 - unit_ + d);
+  Stroke(l, t, r, t, pen);
+  Stroke(r, t, r, b, pen);
+  Stroke(r, b, l, b, pen);
+  Stroke(l, b, l, t, pen);
 }
 
 void TCanvas::TextOut(int X, int Y, const std::string& Text) {
@@ -111,19 +113,21 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
     penX += g.Advance;
   }
   // The position wraps like the 32-bit value it is; only a text at the far right edge gets there.
-  penX_ = static_cast<int>(static_cast<long long>(X) + Units(w));
+  penX_ = static_cast<int>(static_cast<long long>(X) + UnitsAufgerundet(w));
   penY_ = Y;
 }
 
-long long TCanvas::Units(long long pixels) const {
-  return scale_ == 1.0 ? pixels : Gerundet(static_cast<double>(pixels) / scale_);
+long long TCanvas::UnitsAufgerundet(long long pixels) const {
+  return scale_ == 1.0 ? pixels : static_cast<long long>(std::ceil(static_cast<double>(pixels) / scale_ - 1e-9));
 }
 
 int TCanvas::TextWidth(const std::string& Text) const {
-  return static_cast<int>(Units(DrawingFont().TextWidth(DecodeUtf8(Text))));
+  return static_cast<int>(UnitsAufgerundet(DrawingFont().TextWidth(DecodeUtf8(Text))));
 }
 
-int TCanvas::TextHeight(const std::string&) const { return static_cast<int>(Units(DrawingFont().LineHeight())); }
+int TCanvas::TextHeight(const std::string&) const {
+  return static_cast<int>(UnitsAufgerundet(DrawingFont().LineHeight()));
+}
 
 void TCanvas::Fill(TColor c) {
   if (Recording()) Record({TDrawCall::TKind::Fill, 0, 0, 0, 0, Pen, TBrush{c, TBrushStyle::bsSolid}, Font});

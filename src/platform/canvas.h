@@ -43,6 +43,14 @@ struct TBox {
 class TDrawing;
 struct TDrawCall;
 
+// How far a stroke `breite` pixels wide is moved right and down from the first pixel of the unit
+// it runs along (`einheit` pixels), so that its stamp lies centred over the unit, as the
+// enlarged picture of scale 1 has it; 0 whenever the unit is one pixel.
+inline long long StrichVersatz(int breite, int einheit) {
+  const int w = breite < 1 ? 1 : breite;
+  return (einheit - 1 - (w / 2 - (w - 1) / 2)) / 2;
+}
+
 // "$00BBGGRR": '$' and 8 upper-case hex digits.
 std::string ColorText(TColor c);
 
@@ -65,7 +73,8 @@ class TCanvas {
   // start). Width w stamps a w × w square on each pixel (3: the pixel ± 1). A dotted pen draws
   // 1 pixel on, 1 off, counted from the start pixel; its gaps are left untouched.
   // At another scale: the ends scaled, the width max(1, round(w·scale)) pixels, and with the
-  // unit u = max(1, round(scale)) the dots and gaps u pixels long and the last u pixels left out.
+  // unit u = max(1, round(scale)) the dots and gaps u pixels long and the last u pixels left out;
+  // the stamps are moved by StrichVersatz so that they lie centred over the units of the line.
   void LineTo(int X, int Y);
   // Filled with the brush when it is solid, outlined with the pen along its outermost pixels
   // (four strokes; at another scale the outermost u pixels); X2 and Y2 are exclusive. An empty
@@ -75,7 +84,8 @@ class TCanvas {
   // (baseline at Y + ascender); a solid brush first fills the box TextWidth × TextHeight.
   // Moves the current position to (X + TextWidth, Y).
   void TextOut(int X, int Y, const std::string& Text);
-  // Advance width and height in units of a text in the canvas's font, rounded to whole units.
+  // Advance width and height in units of a text in the canvas's font, rounded up to whole units
+  // (at scale 1 exact), so that texts placed by them never run into each other.
   int TextWidth(const std::string& Text) const;
   int TextHeight(const std::string& Text) const;
 
@@ -129,8 +139,8 @@ class TCanvas {
   // Gives the call the clip box and the sizes of the canvas and hands it to the recorder and the
   // trace.
   void Record(TDrawCall call);
-  // A length in pixels as units, rounded.
-  long long Units(long long pixels) const;
+  // A length in pixels as units, rounded up.
+  long long UnitsAufgerundet(long long pixels) const;
   bool Recording() const { return trace_ || recorder_; }
   int width_, height_;
   double scale_;

@@ -7,7 +7,10 @@
 #include <FL/fl_ask.H>
 #include <FL/x.H>
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -58,6 +61,21 @@ void FltkTexte() {
   Fl_File_Chooser::new_directory_tooltip = _("Ein neues Verzeichnis anlegen");
 }
 
+// "Xft.dpi:\t192" in the resource database's text; 0 when absent or not a positive number.
+double XftDpi(const std::string& db) {
+  std::istringstream zeilen(db);
+  for (std::string zeile; std::getline(zeilen, zeile);) {
+    if (zeile.rfind("Xft.dpi:", 0) != 0) continue;
+    std::size_t von = zeile.find_first_not_of(" \t", 8);
+    if (von == std::string::npos) return 0.0;
+    double dpi = 0.0;  // from_chars: a point is the decimal point in every locale
+    const auto [ende, fehler] = std::from_chars(zeile.data() + von, zeile.data() + zeile.size(), dpi);
+    (void)ende;
+    return fehler == std::errc() && std::isfinite(dpi) && dpi > 0.0 ? dpi : 0.0;
+  }
+  return 0.0;
+}
+
 class TFltkBackend final : public TBackend {
  public:
   TFltkBackend() {
@@ -99,6 +117,11 @@ class TFltkBackend final : public TBackend {
     int x, y;
     Fl::screen_xywh(x, y, width, height, 0);
   }
+  void Arbeitsflaeche(int& x, int& y, int& width, int& height) override { Fl::screen_work_area(x, y, width, height, 0); }
+  double DesktopDpi() override {
+    const char* db = XResourceManagerString(fl_display);
+    return db ? XftDpi(db) : 0.0;
+  }
   // The canvas is the window's backing store: the window shows it when the message loop next
   // runs, once the handler and its redraw have finished, never half-drawn or just erased.
   void Show(TForm& form) override {
@@ -134,7 +157,7 @@ class TFltkBackend final : public TBackend {
     w->make_current();
     int cw = form.Canvas->Width(), ch = form.Canvas->Height();
     std::vector<uchar> rgb(static_cast<std::size_t>(cw) * ch * 3);
-    if (!fl_read_image(rgb.data(), 0, 0, cw, ch)) return {};
+    if (!fl_read_image(rgb.data(), form.VersatzX, form.VersatzY, cw, ch)) return {};
     return FromRgb(rgb.data(), static_cast<std::size_t>(cw) * ch);
   }
   std::optional<std::string> SaveDialog(const TSaveDialog& dialog) override {

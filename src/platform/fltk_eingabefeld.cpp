@@ -3,6 +3,7 @@
 // its window takes over the form again.
 #include <FL/Fl_Input.H>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/fltk_intern.h"
@@ -45,12 +46,14 @@ class TEditView : public Fl_Input, public TView {
       fl_color(color());
       fl_rectf(x(), y(), w(), h());
       fl_color(kFrameColor);
-      fl_rect(x(), y(), w(), h());
+      const int rand = std::max(1, Px(e_, 1));
+      for (int i = 0; i < rand; ++i) fl_rect(x() + i, y() + i, w() - 2 * i, h() - 2 * i);
     }
-    drawtext(x() + 3, y() + 1, w() - 6, h() - 2);
+    drawtext(x() + Px(e_, 3), y() + Px(e_, 1), w() - Px(e_, 6), h() - Px(e_, 2));
   }
   void Update() override {
     Place(this, e_);
+    textsize(Schriftgroesse(e_));
     color(ToFl(e_.Color));
     textcolor(ToFl(e_.Font.Color));
     cursor_color(ToFl(e_.Font.Color));

@@ -78,12 +78,39 @@ void TFormWindow::Update() {
   }
   int cw = std::max(form_.ClientWidth(), 1), ch = std::max(form_.ClientHeight(), 1);
   int cx = form_.Left + 8, cy = form_.Top + 27;  // client origin inside the assumed frame
-  if (cw != placedW_ || ch != placedH_ || cx != placedX_ || cy != placedY_) {
-    size_range(cw, ch, cw, ch);
-    resize(cx, cy, cw, ch);
-    placedW_ = cw, placedH_ = ch, placedX_ = cx, placedY_ = cy;
+  // A new canvas size not asked for by a resize (Ctrl+Plus …): the window takes it again.
+  if (cw != canvasW_ || ch != canvasH_) {
+    if (!imNutzerResize_) vomNutzer_ = false;
+    canvasW_ = cw, canvasH_ = ch;
+  }
+  const int ww = vomNutzer_ ? w() : cw, wh = vomNutzer_ ? h() : ch;
+  if (ww != placedW_ || wh != placedH_ || cx != placedX_ || cy != placedY_) {
+    const int ew = std::max(form_.EinheitenBreite(), 1), eh = std::max(form_.EinheitenHoehe(), 1);
+    size_range(ew, eh, 0, 0, (ew + 2) / 4, (eh + 2) / 4);
+    platzieren_ = true;
+    if (!vomNutzer_) resize(cx, cy, cw, ch);
+    platzieren_ = false;
+    placedW_ = ww, placedH_ = wh, placedX_ = cx, placedY_ = cy;
+  }
+  // The picture centred in the window; the controls follow it (Place).
+  const int vx = std::max(0, (w() - cw) / 2), vy = std::max(0, (h() - ch) / 2);
+  if (vx != form_.VersatzX || vy != form_.VersatzY || canvas_->w() != cw || canvas_->h() != ch) {
+    form_.VersatzX = vx, form_.VersatzY = vy;
+    canvas_->resize(vx, vy, cw, ch);
+    for (auto& [c, view] : views_) view->Update();
   }
   redraw();
+}
+
+void TFormWindow::resize(int x, int y, int w, int h) {
+  const bool groesse = w != this->w() || h != this->h();
+  Fl_Double_Window::resize(x, y, w, h);
+  if (platzieren_ || !groesse || !shown()) return;
+  vomNutzer_ = true;
+  imNutzerResize_ = true;
+  form_.UserGroesse(w, h);
+  imNutzerResize_ = false;
+  Update();
 }
 
 void TFormWindow::Focus() {
@@ -111,8 +138,11 @@ void TFormWindow::AddViews(std::vector<TControl*> list) {
 }
 
 bool TFormWindow::UeberSteuerelement(int x, int y) const {
-  for (const TControl* c : form_.Controls())
-    if (x >= c->Left && x < c->Left + c->Width && y >= c->Top && y < c->Top + c->Height) return true;
+  for (const TControl* c : form_.Controls()) {
+    const int l = form_.VersatzX + Px(*c, c->Left), t = form_.VersatzY + Px(*c, c->Top);
+    const int r = form_.VersatzX + Px(*c, c->Left + c->Width), b = form_.VersatzY + Px(*c, c->Top + c->Height);
+    if (x >= l && x < r && y >= t && y < b) return true;
+  }
   return false;
 }
 

@@ -5,6 +5,8 @@
 #include <FL/Fl_Widget.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -21,10 +23,22 @@ inline const Fl_Color kFrameColor = fl_rgb_color(0x80, 0x80, 0x80);
 // $00BBGGRR as an FLTK colour.
 Fl_Color ToFl(TColor c);
 
-// Moves and sizes widget `w` to control `c`'s rectangle (client pixels) when it differs.
+// A coordinate or length of control `c` (units) in window pixels at its form's scale, rounded as
+// the canvas rounds (half-way up), so that widgets and the canvas's drawing line up.
+inline int Px(const TControl& c, int einheiten) {
+  const double m = c.Owner() ? c.Owner()->Massstab() : 1.0;
+  return m == 1.0 ? einheiten : static_cast<int>(std::floor(einheiten * m + 0.5));
+}
+// The controls' font size in pixels at the form's scale.
+inline int Schriftgroesse(const TControl& c) { return std::max(1, Px(c, kFontSize)); }
+
+// Moves and sizes widget `w` to control `c`'s rectangle (units, at the form's scale, shifted to
+// where the window shows the picture) when it differs.
 inline void Place(Fl_Widget* w, const TControl& c) {
-  if (w->x() != c.Left || w->y() != c.Top || w->w() != c.Width || w->h() != c.Height)
-    w->resize(c.Left, c.Top, c.Width, c.Height);
+  const int dx = c.Owner() ? c.Owner()->VersatzX : 0, dy = c.Owner() ? c.Owner()->VersatzY : 0;
+  const int x = dx + Px(c, c.Left), y = dy + Px(c, c.Top);
+  const int r = dx + Px(c, c.Left + c.Width), b = dy + Px(c, c.Top + c.Height);
+  if (w->x() != x || w->y() != y || w->w() != r - x || w->h() != b - y) w->resize(x, y, r - x, b - y);
 }
 
 // Common part of the widgets that show one control.

@@ -4,8 +4,11 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Round_Button.H>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/fltk_intern.h"
@@ -17,22 +20,27 @@ namespace {
 // A round button drawn in the group's colours: ring and dot in the text colour.
 class TRadioButton : public Fl_Round_Button {
  public:
-  explicit TRadioButton(const TRadioGroup::TPlatz& p)
-      : Fl_Round_Button(p.x, p.y, p.w, p.h), mitte_(p.mitte - p.y) {}
+  // `p` in window pixels; `m` the form's scale, for the ring, the dot and the gaps.
+  TRadioButton(const TRadioGroup::TPlatz& p, double m)
+      : Fl_Round_Button(p.x, p.y, p.w, p.h), mitte_(p.mitte - p.y), m_(m) {}
   void draw() override {
+    auto s = [this](int v) { return static_cast<int>(std::floor(v * m_ + 0.5)); };
     fl_color(color());
     fl_rectf(x(), y(), w(), h());
     int cy = y() + mitte_;
     fl_color(labelcolor());  // the group's text colour, grey while the group is disabled
-    fl_arc(x(), cy - 6, 13, 13, 0, 360);
-    if (value()) fl_pie(x() + 3, cy - 3, 7, 7, 0, 360);
+    fl_line_style(FL_SOLID, std::max(1, s(1)));
+    fl_arc(x(), cy - s(6), s(13), s(13), 0, 360);
+    fl_line_style(0);
+    if (value()) fl_pie(x() + s(3), cy - s(3), s(7), s(7), 0, 360);
     fl_font(labelfont(), labelsize());
-    fl_draw(label(), x() + 16, cy + (fl_height() / 2) - fl_descent());
-    if (Fl::focus() == this) draw_focus(FL_FLAT_BOX, x() + 14, y() + 1, w() - 15, h() - 2);
+    fl_draw(label(), x() + s(16), cy + (fl_height() / 2) - fl_descent());
+    if (Fl::focus() == this) draw_focus(FL_FLAT_BOX, x() + s(14), y() + s(1), w() - s(15), h() - s(2));
   }
 
  private:
   int mitte_;  // the ring's centre below the top of the box
+  double m_;
 };
 
 // Radio group: a frame with its caption and round buttons in columns.
@@ -40,7 +48,7 @@ class TRadioView : public Fl_Group, public TView {
  public:
   explicit TRadioView(TRadioGroup& rg) : Fl_Group(rg.Left, rg.Top, rg.Width, rg.Height), rg_(rg) {
     end();
-    labelsize(kFontSize);
+    labelsize(Schriftgroesse(rg));
     labelfont(kFont);
   }
   Fl_Widget* Widget() override { return this; }
@@ -50,35 +58,48 @@ class TRadioView : public Fl_Group, public TView {
     return children() ? child(0) : this;
   }
   void draw() override {
-    fl_font(kFont, kFontSize);
+    fl_font(kFont, Schriftgroesse(rg_));
     int lh = fl_height();
     fl_color(color());
     fl_rectf(x(), y(), w(), h());
     fl_color(kFrameColor);
-    fl_rect(x(), y() + lh / 2, w(), h() - lh / 2);
+    const int rand = std::max(1, Px(rg_, 1));  // the frame is as thick as a scaled pen
+    for (int i = 0; i < rand; ++i) fl_rect(x() + i, y() + lh / 2 + i, w() - 2 * i, h() - lh / 2 - 2 * i);
     int tw = static_cast<int>(fl_width(rg_.Caption.c_str()));
     fl_color(color());
-    fl_rectf(x() + 8, y(), tw, lh);
+    fl_rectf(x() + Px(rg_, 8), y(), tw, lh);
     fl_color(ToFl(Schrift()));
-    fl_draw(rg_.Caption.c_str(), x() + 8, y() + lh - fl_descent());
+    fl_draw(rg_.Caption.c_str(), x() + Px(rg_, 8), y() + lh - fl_descent());
     draw_children();
   }
   void Update() override {
     Place(this, rg_);
     int n = static_cast<int>(rg_.Items.size());
-    if (items_ != rg_.Items || columns_ != rg_.Columns) {
+    const double m = rg_.Owner() ? rg_.Owner()->Massstab() : 1.0;
+    const std::pair<int, int> versatz{rg_.Owner() ? rg_.Owner()->VersatzX : 0, rg_.Owner() ? rg_.Owner()->VersatzY : 0};
+    if (items_ != rg_.Items || columns_ != rg_.Columns || m != massstab_ || versatz != versatz_) {
       items_ = rg_.Items;
       columns_ = rg_.Columns;
+      massstab_ = m;
+      versatz_ = versatz;
+      labelsize(Schriftgroesse(rg_));
       clear();
       begin();
-      fl_font(kFont, kFontSize);
+      // The places in units, as the headless picture has them, then in pixels.
+      fl_font(kFont, Schriftgroesse(rg_));
+      const int zeile = static_cast<int>(std::floor(fl_height() / m + 0.5));
       for (int i = 0; i < n; ++i) {
-        auto* b = new TRadioButton(rg_.Platz(i, fl_height()));
-        b->type(FL_RADIO_BUTTON);
-        b->copy_label(items_[static_cast<std::size_t>(i)].c_str());
-        b->labelsize(kFontSize);
-        b->labelfont(kFont);
-        b->callback([](Fl_Widget* w, void* data) {
+        TRadioGroup::TPlatz p = rg_.Platz(i, zeile);
+        const int r = Px(rg_, p.x + p.w), b = Px(rg_, p.y + p.h);
+        p.x = Px(rg_, p.x), p.y = Px(rg_, p.y), p.w = r - p.x, p.h = b - p.y, p.mitte = Px(rg_, p.mitte) - p.y;
+        p.x += versatz.first, p.y += versatz.second, p.mitte += p.y;
+        auto* knopf = new TRadioButton(p, m);
+        auto* b2 = knopf;
+        b2->type(FL_RADIO_BUTTON);
+        b2->copy_label(items_[static_cast<std::size_t>(i)].c_str());
+        b2->labelsize(Schriftgroesse(rg_));
+        b2->labelfont(kFont);
+        b2->callback([](Fl_Widget* w, void* data) {
           auto* view = static_cast<TRadioView*>(w->parent());
           view->rg_.UserSelect(static_cast<int>(reinterpret_cast<std::intptr_t>(data)));
           AfterEvent(view);
@@ -104,6 +125,8 @@ class TRadioView : public Fl_Group, public TView {
   TRadioGroup& rg_;
   std::vector<std::string> items_;
   int columns_ = -1;
+  double massstab_ = 0.0;  // the scale and the picture's place in the window the buttons were made for
+  std::pair<int, int> versatz_{-1, -1};
 };
 
 class TButtonView : public Fl_Button, public TView {
@@ -120,6 +143,7 @@ class TButtonView : public Fl_Button, public TView {
   Fl_Widget* Widget() override { return this; }
   void Update() override {
     Place(this, b_);
+    labelsize(Schriftgroesse(b_));
     if (caption_ != b_.Caption) {
       caption_ = b_.Caption;
       copy_label(caption_.c_str());

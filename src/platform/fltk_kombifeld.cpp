@@ -7,6 +7,7 @@
 #include <FL/Fl_Menu_Button.H>
 #include <FL/Fl_Menu_Item.H>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,26 +19,28 @@ namespace holdeq::fltk {
 namespace {
 
 // Menu entries for a list of texts; labels point into `texts`, which must outlive the menu.
-std::vector<Fl_Menu_Item> MenuOf(const std::vector<std::string>& texts) {
+std::vector<Fl_Menu_Item> MenuOf(const std::vector<std::string>& texts, int schrift) {
   std::vector<Fl_Menu_Item> menu(texts.size() + 1);
   for (auto& m : menu) std::memset(static_cast<void*>(&m), 0, sizeof m);
   for (std::size_t i = 0; i < texts.size(); ++i) {
     menu[i].text = texts[i].c_str();
-    menu[i].labelsize_ = kFontSize;
+    menu[i].labelsize_ = static_cast<Fl_Fontsize>(schrift);
     menu[i].labelfont_ = kFont;
   }
   return menu;
 }
 
-// The flat face of a combo box: field colour, thin grey frame, arrow in the text colour.
-void DrawComboFace(int x, int y, int w, int h, Fl_Color bg, Fl_Color fg) {
+// The flat face of a combo box: field colour, thin grey frame, arrow in the text colour; sizes
+// in units of control `c`.
+void DrawComboFace(const TControl& c, int x, int y, int w, int h, Fl_Color bg, Fl_Color fg) {
   fl_color(bg);
   fl_rectf(x, y, w, h);
   fl_color(kFrameColor);
-  fl_rect(x, y, w, h);
+  const int rand = std::max(1, Px(c, 1));
+  for (int i = 0; i < rand; ++i) fl_rect(x + i, y + i, w - 2 * i, h - 2 * i);
   fl_color(fg);
-  int cx = x + w - 8, cy = y + h / 2 - 2;
-  fl_polygon(cx - 4, cy, cx + 4, cy, cx, cy + 4);
+  int cx = x + w - Px(c, 8), cy = y + h / 2 - Px(c, 2);
+  fl_polygon(cx - Px(c, 4), cy, cx + Px(c, 4), cy, cx, cy + Px(c, 4));
 }
 
 // Drop-down list: Fl_Choice, with the arrow keys stepping through the items.
@@ -68,19 +71,23 @@ class TChoiceView : public Fl_Choice, public TView {
     return Fl_Choice::handle(e);
   }
   void draw() override {
-    DrawComboFace(x(), y(), w(), h(), color(), textcolor());
-    fl_push_clip(x() + 1, y() + 1, w() - 14, h() - 2);
-    fl_font(kFont, kFontSize);
+    DrawComboFace(cb_, x(), y(), w(), h(), color(), textcolor());
+    fl_push_clip(x() + Px(cb_, 1), y() + Px(cb_, 1), w() - Px(cb_, 14), h() - Px(cb_, 2));
+    fl_font(kFont, Schriftgroesse(cb_));
     fl_color(textcolor());
-    fl_draw(cb_.Text().c_str(), x() + 3, y() + (h() + fl_height()) / 2 - fl_descent());
+    fl_draw(cb_.Text().c_str(), x() + Px(cb_, 3), y() + (h() + fl_height()) / 2 - fl_descent());
     fl_pop_clip();
-    if (Fl::focus() == this) draw_focus(FL_FLAT_BOX, x() + 2, y() + 2, w() - 15, h() - 4);
+    if (Fl::focus() == this) draw_focus(FL_FLAT_BOX, x() + Px(cb_, 2), y() + Px(cb_, 2), w() - Px(cb_, 15), h() - Px(cb_, 4));
   }
   void Update() override {
     Place(this, cb_);
-    if (items_ != cb_.Items) {
+    const int schrift = Schriftgroesse(cb_);
+    textsize(schrift);
+    labelsize(schrift);
+    if (items_ != cb_.Items || schrift != schrift_) {
       items_ = cb_.Items;
-      menu_ = MenuOf(items_);
+      schrift_ = schrift;
+      menu_ = MenuOf(items_, schrift);
       menu(menu_.data());
     }
     color(ToFl(cb_.Color));
@@ -93,6 +100,7 @@ class TChoiceView : public Fl_Choice, public TView {
  private:
   TComboBox& cb_;
   std::vector<std::string> items_;
+  int schrift_ = 0;  // the font size the menu was made with
   std::vector<Fl_Menu_Item> menu_;
 };
 
@@ -169,15 +177,23 @@ class TEditComboView : public Fl_Group, public TView {
   Fl_Widget* Widget() override { return this; }
   Fl_Widget* FocusWidget() override { return input_; }
   void draw() override {
-    DrawComboFace(x(), y(), w(), h(), color(), input_->textcolor());
+    DrawComboFace(cb_, x(), y(), w(), h(), color(), input_->textcolor());
     draw_child(*input_);
   }
   void Update() override {
     Place(this, cb_);
-    if (items_ != cb_.Items) {
+    const int schrift = Schriftgroesse(cb_);
+    if (items_ != cb_.Items || schrift != schrift_) {
       items_ = cb_.Items;
-      menu_ = MenuOf(items_);
+      schrift_ = schrift;
+      menu_ = MenuOf(items_, schrift);
       arrow_->menu(menu_.data());
+      input_->textsize(schrift);
+      arrow_->textsize(schrift);
+      // Field and arrow inside the frame, in pixels of the scale.
+      const int rand = Px(cb_, 1), pfeil = Px(cb_, 13);
+      input_->resize(x() + rand, y() + rand, w() - 2 * rand - pfeil, h() - 2 * rand);
+      arrow_->resize(x() + w() - rand - pfeil, y() + rand, pfeil, h() - 2 * rand);
     }
     Fl_Color bg = ToFl(cb_.Color), fg = ToFl(cb_.Font.Color);
     color(bg);
@@ -206,6 +222,7 @@ class TEditComboView : public Fl_Group, public TView {
   TInput* input_;
   TArrow* arrow_;
   std::vector<std::string> items_;
+  int schrift_ = 0;  // the font size the menu and the field were set up with
   std::vector<Fl_Menu_Item> menu_;
 };
 

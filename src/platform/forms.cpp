@@ -2,6 +2,7 @@
 #include "platform/forms.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/backend.h"
 #include "platform/utf8.h"
@@ -159,11 +160,48 @@ void TEdit::UserReturn() {
 // ---- TForm
 
 TForm::TForm(int clientWidth, int clientHeight)
-    : Canvas(new TCanvas(clientWidth, clientHeight)),
-      Width(clientWidth + kFrameWidth),
-      Height(clientHeight + kFrameHeight) {
+    : Canvas(new TCanvas(clientWidth, clientHeight, Application->Massstab())),
+      Width(Canvas->Width() + kFrameWidth),
+      Height(Canvas->Height() + kFrameHeight),
+      einheitenBreite_(clientWidth),
+      einheitenHoehe_(clientHeight) {
   Canvas->SetRecorder(&drawing_);
   Canvas->Fill(Color);  // the recording starts from what the new canvas holds
+}
+
+void TForm::MassstabSetzen(double s) {
+  if (s == Canvas->Scale()) return;
+  auto neu = std::make_unique<TCanvas>(einheitenBreite_, einheitenHoehe_, s, Canvas->FontPixels());
+  neu->SetTrace(Canvas->Trace());
+  neu->SetRecorder(&drawing_);
+  delete Canvas;
+  Canvas = neu.release();
+  Width = Canvas->Width() + kFrameWidth;
+  Height = Canvas->Height() + kFrameHeight;
+  Canvas->Fill(Color);
+  if (OnMassstab) Abgefangen([this] { OnMassstab(this); });
+  Application->Backend().Update(*this);
+}
+
+void TForm::UserGroesse(int breite, int hoehe) {
+  if (OnGroesse) Abgefangen([&] { OnGroesse(breite, hoehe); });
+}
+
+void TForm::MitMassstab(double s, const std::function<void()>& tun) {
+  TCanvas neu(einheitenBreite_, einheitenHoehe_, s, Canvas->FontPixels());
+  struct Zurueck {
+    TForm& f;
+    TCanvas* canvas;
+    TDrawing zeichnung;
+    ~Zurueck() {
+      f.Canvas = canvas;
+      f.drawing_ = std::move(zeichnung);
+    }
+  } zurueck{*this, Canvas, drawing_};
+  Canvas = &neu;
+  neu.SetRecorder(&drawing_);
+  neu.Fill(Color);
+  tun();
 }
 
 TForm::~TForm() {

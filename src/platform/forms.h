@@ -27,11 +27,14 @@ class TForm;
 
 // One entry of a pop-up menu. ShortCut is the key that runs it without opening the menu, written
 // as modifiers in the order Ctrl, Shift, Alt, then the key: "Ctrl+S", "Ctrl+Shift+C", "F2"
-// (letters upper case); empty for none.
+// (letters upper case; "Plus" and "Minus" for those keys, with or without Shift, main block or
+// keypad); empty for none. An entry with Items opens them as a submenu (one level) instead.
 struct TMenuItem {
   std::string Caption;
   std::string ShortCut;
   TNotifyEvent OnClick;
+  std::vector<TMenuItem> Items{};
+  bool Checked = false;  // shown with a mark (the current choice of a submenu)
 };
 
 // The pop-up menu of a form: a right click outside the controls, Shift+F10 or the menu key opens
@@ -167,7 +170,8 @@ class TBackend;
 
 class TForm : public TObject {
  public:
-  // A client area (and canvas) of its own size in pixels; Width and Height take the frame on.
+  // A client area of clientWidth × clientHeight units, its canvas at the application's scale
+  // (Application->Massstab()); Width and Height are its pixels with the frame on.
   TForm(int clientWidth, int clientHeight);
   ~TForm() override;
   TForm(const TForm&) = delete;
@@ -187,6 +191,8 @@ class TForm : public TObject {
   // combination pressed (see TMenuItem::ShortCut). Each runs the item's OnClick; an escaping
   // exception goes to Application->ShowException. UserShortCut is false when no item has the key.
   void UserPopupMenu(int index);
+  // Item `unter` of the submenu of item `index`; ignored outside them.
+  void UserPopupMenu(int index, int unter);
   bool UserShortCut(const std::string& taste);
   // Escape pressed in the window (and used by none of its controls): closes a secondary window;
   // the main window stays, it ends only by its own button or its frame.
@@ -208,6 +214,26 @@ class TForm : public TObject {
   const TStatusmeldung& Statusmeldung() const { return status_; }
   // Writes the message, if any, onto `c`, a copy of the canvas: what the window shows.
   void StatusZeichnen(TCanvas& c) const;
+
+  // The scale, pixels per unit, of the canvas and of the controls' places and fonts.
+  double Massstab() const { return Canvas->Scale(); }
+  // Gives the form a new canvas of the same units at scale `s` (erased to Color, trace and
+  // recorder kept) and its outer size to match, then runs OnMassstab, which redraws it.
+  void MassstabSetzen(double s);
+  TNotifyEvent OnMassstab;
+  // Runs `tun` with the form on a canvas of its own at scale `s` (erased to Color, not traced),
+  // e.g. to draw and export a larger picture; then the canvas and its recorded drawing are the
+  // ones from before again. The window sees nothing of it.
+  void MitMassstab(double s, const std::function<void()>& tun);
+  // Client area in units, as the form was made.
+  int EinheitenBreite() const { return einheitenBreite_; }
+  int EinheitenHoehe() const { return einheitenHoehe_; }
+  // The user gave the window a client area of breite × hoehe pixels (dragged its edge,
+  // maximised it): runs OnGroesse, which may choose a scale to fit. The window then shows the
+  // picture centred in it (VersatzX/Y, set by the backend: the picture's top left in the window).
+  void UserGroesse(int breite, int hoehe);
+  std::function<void(int breite, int hoehe)> OnGroesse;
+  int VersatzX = 0, VersatzY = 0;
 
   void Show();
   // Ends the message loop when this is the main form; safe to call from a handler.
@@ -248,6 +274,7 @@ class TForm : public TObject {
   friend class TControl;
   friend class TApplication;
   std::vector<TColor> Bild(bool mitStatus) const;  // ClientImage, AnzeigeBild
+  int einheitenBreite_, einheitenHoehe_;
   std::vector<TControl*> controls_;  // owned; deleted with the form
   TDrawing drawing_;                 // what Canvas records
   TStatusmeldung status_;
@@ -317,6 +344,10 @@ class TApplication {
     Referenz = new F(std::forward<A>(args)...);
     Adopt(Referenz);
   }
+  // Pixels per unit of every form: new forms are made at it, MassstabSetzen changes all of them
+  // (each then redraws through its OnMassstab). 1 after Initialize.
+  double Massstab() const { return massstab_; }
+  void MassstabSetzen(double s);
   // Runs the message loop until the main form is closed (headless: returns at once).
   void Run();
   // The standard error message box: "Fehler: <message>" on stderr, kept in Errors(); FLTK also
@@ -346,6 +377,7 @@ class TApplication {
   void Adopt(TForm* f);
   std::unique_ptr<TBackend> backend_;
   TBackendKind kind_ = TBackendKind::Headless;
+  double massstab_ = 1.0;
   TForm* mainForm_ = nullptr;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::vector<std::string> errors_;

@@ -35,20 +35,38 @@ void TForm::UserPopupMenu(int index) {
   Ausfuehren(*this, item);
 }
 
+void TForm::UserPopupMenu(int index, int unter) {
+  if (index < 0 || index >= static_cast<int>(PopupMenu.Items.size())) return;
+  const auto& items = PopupMenu.Items[static_cast<std::size_t>(index)].Items;
+  if (unter < 0 || unter >= static_cast<int>(items.size())) return;
+  const TMenuItem item = items[static_cast<std::size_t>(unter)];  // a copy: the handler may change the menu
+  Ausfuehren(*this, item);
+}
+
 bool TForm::HasShortCut(const std::string& taste) const {
   if (taste.empty()) return false;
-  for (const TMenuItem& item : PopupMenu.Items)
+  for (const TMenuItem& item : PopupMenu.Items) {
     if (item.ShortCut == taste) return true;
+    for (const TMenuItem& unter : item.Items)
+      if (unter.ShortCut == taste) return true;
+  }
   return false;
 }
 
 bool TForm::UserShortCut(const std::string& taste) {
   if (!HasShortCut(taste)) return false;
-  for (std::size_t i = 0; i < PopupMenu.Items.size(); ++i)
+  for (std::size_t i = 0; i < PopupMenu.Items.size(); ++i) {
     if (PopupMenu.Items[i].ShortCut == taste) {
       UserPopupMenu(static_cast<int>(i));
-      break;
+      return true;
     }
+    const auto& items = PopupMenu.Items[i].Items;
+    for (std::size_t j = 0; j < items.size(); ++j)
+      if (items[j].ShortCut == taste) {
+        UserPopupMenu(static_cast<int>(i), static_cast<int>(j));
+        return true;
+      }
+  }
   return true;
 }
 

@@ -112,7 +112,10 @@ std::string SvgText(int width, int height, const TDrawing& drawing) {
     }
     switch (call.Kind) {
       case TDrawCall::TKind::Line:
-        striche.Strich(call.X1, call.Y1, call.X2, call.Y2, call.Pen, call.Unit, extra);
+        {
+          const long long d = StrichVersatz(call.Pen.Width, call.Unit);  // as the canvas strokes it
+          striche.Strich(call.X1 + d, call.Y1 + d, call.X2 + d, call.Y2 + d, call.Pen, call.Unit, extra);
+        }
         break;
       case TDrawCall::TKind::Fill:
         striche.Abschliessen();
@@ -125,8 +128,9 @@ std::string SvgText(int width, int height, const TDrawing& drawing) {
           Kasten(out, call.X1, call.Y1, call.X2, call.Y2, width, height, call.Brush.Color, extra);
         }
         // The outline as the canvas draws it: four strokes over the outermost pixels inside.
-        const long long l = call.X1, t = call.Y1, r = std::max(l, call.X2 - call.Unit),
-                        b = std::max(t, call.Y2 - call.Unit);
+        const long long d = StrichVersatz(call.Pen.Width, call.Unit);
+        const long long l = call.X1 + d, t = call.Y1 + d, r = std::max(l, call.X2 - call.Unit + d),
+                        b = std::max(t, call.Y2 - call.Unit + d);
         striche.Strich(l, t, r, t, call.Pen, call.Unit, extra);
         striche.Strich(r, t, r, b, call.Pen, call.Unit, extra);
         striche.Strich(r, b, l, b, call.Pen, call.Unit, extra);

@@ -18,23 +18,25 @@ using Abweisungen = test::ProgrammStart;
 
 // The usage named by a refusal of the first argument.
 const std::string kAufruf =
-    "erlaubt: holdeq [--lang de|en]  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | click:Button1 | "
-    "type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE] [--svg FILE] [--csv FILE] [--json FILE] "
+    "erlaubt: holdeq [--lang de|en] [--scale S]  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | "
+    "click:Button1 | type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE] [--svg FILE] [--csv FILE] [--json FILE] "
     "[--fs HZ [--fpass HZ] [--series E12|E24|E48|E96|exakt] [--series-r E12|E24|E48|E96|exakt] [--series-c E12|E24|E48|E96|exakt] "
     "[--topology sk|mfb] [--design window|optimum|k1] [--gbw HZ] [--opamp ideal|single-pole] [--predistort on|off] "
-    "[--r0 auto|OHM] [--target-db DB] [--netlist FILE] [--response FILE]] [--lang de|en]  |  holdeq --version  |  holdeq --help";
+    "[--r0 auto|OHM] [--target-db DB] [--netlist FILE] [--response FILE]] [--lang de|en] [--scale S]  |  holdeq --version  |  "
+    "holdeq --help";
 // Everything allowed after --headless, as an unknown action or option lists it.
 const std::string kAlles =
     " (erlaubt: select:CONTROL:INDEX, click:B_invertieren, click:Button1, type:CB_fo:TEXT, --report, --trace FILE, "
     "--png FILE, --svg FILE, --csv FILE, --json FILE, --fs HZ, --fpass HZ, --series E12|E24|E48|E96|exakt, "
     "--series-r E12|E24|E48|E96|exakt, --series-c E12|E24|E48|E96|exakt, --topology sk|mfb, "
     "--design window|optimum|k1, --gbw HZ, --opamp ideal|single-pole, --predistort on|off, --r0 auto|OHM, "
-    "--target-db DB, --netlist FILE, --response FILE, --lang de|en)";
+    "--target-db DB, --netlist FILE, --response FILE, --lang de|en, --scale S)";
 const std::string kGbw = " (erlaubt: --gbw HZ, eine Zahl in Hz, auch mit k, M oder G: 10M, 2.5G; 1 Hz bis 10 THz)";
 const std::string kR0 = " (erlaubt: --r0 auto|OHM, auto oder eine Zahl in Ω, auch mit k oder M: 4.7k; 100 Ω bis 1 MΩ)";
 const std::string kZiel = " (erlaubt: --target-db DB, eine Zahl in dB: 0.05; 0.001 bis 10)";
 const std::string kFs =
     " (erlaubt: --fs HZ, eine Zahl in Hz, auch mit k, M oder G: 48000, 44.1k, 1M; 1 Hz bis 10 GHz)";
+const std::string kScale = " (erlaubt: --scale S, eine der Stufen 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4)";
 const std::string kSchreibbar = " (erlaubt: eine schreibbare Datei in einem vorhandenen Verzeichnis)";
 const std::string kVerschieden = " nennen dieselbe Datei (erlaubt: zwei verschiedene Dateien)";
 
@@ -63,9 +65,19 @@ const Fall kFaelle[] = {
     {{"--lang", "de", "--lang", "en"}, "--lang doppelt angegeben (erlaubt: --lang de|en)"},
     {{"--lang", "de", "--report"}, "unbekanntes Argument \"--report\"; " + kAufruf},
     {{"--lang", "de", "--headless"}, "unbekanntes Argument \"--headless\"; " + kAufruf},
-    {{"--lang", "de", "--help"}, "unbekanntes Argument \"--help\"; " + kAufruf},
+    {{"--lang", "de", "--report"}, "unbekanntes Argument \"--report\"; " + kAufruf},
     {{"--headless", "--lang", "--report"}, "--lang ohne Wert vor \"--report\" (erlaubt: --lang de|en)"},
     {{"--headless", "--lang", "de_DE"}, "--lang \"de_DE\": unbekannte Sprache (erlaubt: --lang de|en)"},
+    // The scale, after --headless and alone before the window.
+    {{"--headless", "--scale", "0"}, "--scale \"0\": Maßstab ist keine der Stufen" + kScale},
+    {{"--headless", "--scale", "5"}, "--scale \"5\": Maßstab ist keine der Stufen" + kScale},
+    {{"--headless", "--scale", "1.3"}, "--scale \"1.3\": Maßstab ist keine der Stufen" + kScale},
+    {{"--headless", "--scale", "abc"}, "--scale \"abc\": Maßstab ist keine Zahl" + kScale},
+    {{"--headless", "--scale", "nan"}, "--scale \"nan\": Maßstab ist keine Zahl" + kScale},
+    {{"--headless", "--scale", "2,5"}, "--scale \"2,5\": Maßstab: Dezimalpunkt \".\" statt Komma verwenden" + kScale},
+    {{"--headless", "--scale"}, "--scale ohne Wert" + kScale},
+    {{"--scale", "5"}, "--scale \"5\": Maßstab ist keine der Stufen" + kScale},
+    {{"--scale", "2", "--report"}, "unbekanntes Argument \"--report\"; " + kAufruf},
     // Actions.
     {{"--headless", "zoom:CB_fo:1"}, "unbekannte Aktion oder Option \"zoom:CB_fo:1\"" + kAlles},
     {{"--headless", "--verbose"}, "unbekannte Aktion oder Option \"--verbose\"" + kAlles},
@@ -245,6 +257,35 @@ TEST_F(Abweisungen, HelpIsTheRecordedUsage) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.fehler, "");
   EXPECT_EQ(r.aus, test::Lesen(fs::path(HOLDEQ_GOLDEN_DIR) / "hilfe.txt"));
+}
+
+// `--lang en --help` is how a user asks for the English usage; a bad value still refuses.
+TEST_F(Abweisungen, HelpAndVersionTakeTheLanguageOfTheCall) {
+  const std::string hilfe = test::Lesen(fs::path(HOLDEQ_GOLDEN_DIR) / "hilfe.txt");
+  const struct {
+    std::vector<std::string> argumente;
+    int status;
+    std::string anfang;  // of stdout, or of stderr when refused
+  } faelle[] = {
+      {{"--lang", "en", "--help"}, 0, "Usage: holdeq "},
+      {{"--help", "--lang", "en"}, 0, "Usage: holdeq "},
+      {{"--lang", "de", "--help"}, 0, hilfe},
+      {{"--lang", "en", "--version"}, 0, "holdeq "},
+      {{"--lang", "xx", "--help"}, 2, "holdeq: "},
+      {{"--lang", "en", "--help", "--version"}, 2, "holdeq: "},
+  };
+  for (const auto& f : faelle) {
+    std::string aufruf;
+    for (const std::string& a : f.argumente) aufruf += a + " ";
+    SCOPED_TRACE(aufruf);
+    const auto r = Starten(f.argumente, {.umgebung = {"LANG=C"}});
+    EXPECT_EQ(r.status, f.status);
+    const std::string& aus = f.status == 0 ? r.aus : r.fehler;
+    EXPECT_EQ(aus.substr(0, f.anfang.size()), f.anfang) << aus;
+    if (f.status == 0) {
+      EXPECT_EQ(r.fehler, "");
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,10 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 cd "$arbeit"
+# The program remembers its scale: in a folder of the test's own, never the user's; and the
+# desktop's factor stays out (Xvfb sets no Xft.dpi).
+export XDG_CONFIG_HOME="$arbeit/konfig"
+unset GDK_SCALE
 
 # The seven controls at their run-time places: x,y,w,h.
 steuerelemente=(220,683,57,21 920,675,75,25 680,664,121,41 824,675,75,25 7,30,57,21 7,598,57,21 918,616,50,21)

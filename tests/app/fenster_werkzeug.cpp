@@ -1,10 +1,12 @@
 // Helper of the window tests:
 //   fenster_werkzeug foto WINDOW OUT.png [W H]    the window's client area as a PNG, W × H pixels
 //                                                 (default the canvas size)
-//   fenster_werkzeug vergleich IST.png SOLL.png [--rest $00BBGGRR] [X,Y,W,H ...]
+//   fenster_werkzeug vergleich IST.png SOLL.png [--rest $00BBGGRR [--bei X,Y]] [X,Y,W,H ...]
 //                                                 exit 0 when the two agree outside the rectangles;
-//                                                 with --rest IST may have another size, and where
-//                                                 SOLL has no pixel IST must show that colour
+//                                                 with --rest IST may have another size, SOLL lies
+//                                                 at X,Y of IST (--bei; else 0,0), and where SOLL
+//                                                 has no pixel IST must show that colour; the
+//                                                 rectangles are in SOLL's pixels
 //   fenster_werkzeug pixel FILE.png X Y           prints the pixel as $00BBGGRR
 //   fenster_werkzeug menue                        exit 0 while a drop-down list is open (a mapped
 //                                                 override-redirect window at the top level)
@@ -45,6 +47,11 @@ int Vergleich(int argc, char** argv) {
     rest = static_cast<TColor>(std::strtoul(argv[5] + 1, nullptr, 16));  // "$00BBGGRR"
     erstes = 6;
   }
+  int bx = 0, by = 0;  // SOLL's place in IST
+  if (mitRest && argc > 7 && std::string(argv[6]) == "--bei") {
+    if (std::sscanf(argv[7], "%d,%d", &bx, &by) != 2) return 2;
+    erstes = 8;
+  }
   if (!mitRest && (ba != bb || ha != hb)) {
     std::printf("Größen verschieden: %dx%d, %dx%d\n", ba, ha, bb, hb);
     return 1;
@@ -62,10 +69,12 @@ int Vergleich(int argc, char** argv) {
   int ex = -1, ey = -1;
   for (int y = 0; y < ha; ++y)
     for (int x = 0; x < ba; ++x) {
+      const int sx = x - bx, sy = y - by;  // the same place in SOLL
       bool drin = false;
-      for (const auto& r : ausser) drin = drin || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
+      for (const auto& r : ausser) drin = drin || (sx >= r.x && sx < r.x + r.w && sy >= r.y && sy < r.y + r.h);
       const TColor ist = a[static_cast<std::size_t>(y) * ba + x];
-      const TColor soll = x < bb && y < hb ? b[static_cast<std::size_t>(y) * bb + x] : rest;
+      const bool inSoll = sx >= 0 && sy >= 0 && sx < bb && sy < hb;
+      const TColor soll = inSoll ? b[static_cast<std::size_t>(sy) * bb + sx] : rest;
       if (!drin && ist != soll && anders++ == 0) ex = x, ey = y;
     }
   if (anders == 0) return 0;

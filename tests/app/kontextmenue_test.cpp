@@ -58,7 +58,9 @@ TEST_F(Kontextmenue, ItemsShortcutsAndTheDialogsQuestions) {
   EXPECT_EQ(eintraege, (std::vector<std::string>{"Bild speichern \u2026 [Ctrl+S]", "Kurven speichern (CSV) \u2026 []",
                                                  "Entwurf speichern (JSON) \u2026 []",
                                                  "Koeffizienten kopieren [Ctrl+Shift+C]",
-                                                 "Schaltung \u2026 [F2]"}));
+                                                 "Bild speichern (Maßstab 2) \u2026 []",
+                                                 "Bild speichern (Maßstab 3) \u2026 []",
+                                                 "Schaltung \u2026 [F2]", "Größe []"}));
   Form1->RG_Ordnung->UserSelect(1);
   Form1->CB_fmax->UserSelect(1);
   EXPECT_TRUE(Form1->UserShortCut("Ctrl+S"));

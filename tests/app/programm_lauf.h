@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/groesse.h"
 #include "app/state.h"
 #include "app/neuzeichnen.h"
 #include "platform/format.h"
@@ -17,15 +18,18 @@ inline Zustand& Z() { return Form1->zustand; }
 
 class ProgrammLauf {
  public:
-  // Starts the program on a screen of the given size (FormCreate and its first redraw); without
-  // `aufzeichnen` nothing is recorded (for long runs).
-  explicit ProgrammLauf(int bildschirmBreite = 1920, int bildschirmHoehe = 1080, bool aufzeichnen = true) {
+  // Starts the program on a screen of the given size (FormCreate and its first redraw) at scale
+  // `massstab`; without `aufzeichnen` nothing is recorded (for long runs).
+  explicit ProgrammLauf(int bildschirmBreite = 1920, int bildschirmHoehe = 1080, bool aufzeichnen = true,
+                        double massstab = 1.0) {
     DecimalSeparator = ',';  // as a German locale would leave it; FormCreate must set '.'
     Screen->Width = bildschirmBreite;
     Screen->Height = bildschirmHoehe;
     Application->Initialize(TBackendKind::Headless);
     Screen->Width = bildschirmBreite;
     Screen->Height = bildschirmHoehe;
+    StartMassstab = massstab;
+    Application->MassstabSetzen(massstab);
     TAufzeichnungBeimStart start(aufzeichnen ? &trace : nullptr);
     Application->CreateForm(Form1);
   }

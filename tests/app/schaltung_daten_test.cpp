@@ -18,6 +18,13 @@
 namespace holdeq {
 namespace {
 
+// The texts of a design file's notes, in order.
+std::vector<std::string> NotizTexte(const nlohmann::ordered_json& notes) {
+  std::vector<std::string> t;
+  for (const auto& n : notes) t.push_back(n.at("text").get<std::string>());
+  return t;
+}
+
 SchaltungsAufgabe Aufgabe(int ordnung, Topologie t, extended K, extended a, extended b) {
   SchaltungsAufgabe A;
   A.ordnung = ordnung, A.topologie = t, A.k.K = K, A.k.a = a, A.k.b = b;
@@ -81,7 +88,7 @@ TEST(SchaltungJson, HasTheKeysOfEachOrderInSiUnits) {
                                                {"ideal", static_cast<double>(c1.ideal)},
                                                {"value", static_cast<double>(c1.wert)}}) != j2["parts"].end())
       << j2.dump();
-  EXPECT_EQ(j2["notes"], nlohmann::ordered_json(HinweisTexte(s2)));
+  EXPECT_EQ(NotizTexte(j2["notes"]), HinweisTexte(s2));
 
   // Order 1 at 1 MHz with a slow op-amp, R and C of different series, R0 given: warnings as codes.
   SchaltungsAufgabe A1 = Aufgabe(1, Topologie::lead, 0.97L, 2.45L, 0.245L);
@@ -103,6 +110,11 @@ TEST(SchaltungJson, HasTheKeysOfEachOrderInSiUnits) {
   EXPECT_EQ(j1["opamp"]["gbw_hz"], 2e6);
   EXPECT_EQ(j1["opamp"]["predistorted"], s1.vorverzerrt);
   EXPECT_EQ(j1["warnings"], nlohmann::ordered_json::parse(R"(["capacitor_below_100pF", "phase_margin_below_45deg"])"));
+  // The notes end with the warnings, each with its code beside the words.
+  ASSERT_GE(j1["notes"].size(), 2u);
+  EXPECT_EQ(j1["notes"][j1["notes"].size() - 2]["code"], "capacitor_below_100pF");
+  EXPECT_EQ(j1["notes"].back()["code"], "phase_margin_below_45deg");
+  EXPECT_EQ(NotizTexte(j1["notes"]), HinweisTexte(s1));
   EXPECT_TRUE(j1["f_pole"].is_number());
 
   // Ideal op-amps: the model's figures null, the GBW needed still stated.
@@ -125,8 +137,22 @@ TEST(SchaltungJson, HasTheKeysOfEachOrderInSiUnits) {
   EXPECT_TRUE(j0["monte_carlo"]["p95_db"].is_null());
   EXPECT_TRUE(j0["opamp"]["db_standard"].is_null());
   EXPECT_TRUE(j0["tolerance"]["needed"].is_null());
-  EXPECT_EQ(j0["notes"], nlohmann::ordered_json(HinweisTexte(s0)));
+  EXPECT_EQ(NotizTexte(j0["notes"]), HinweisTexte(s0));
+  ASSERT_FALSE(j0["notes"].empty());
+  EXPECT_EQ(j0["notes"][0]["code"], HinweisCode(s0.hinweise.at(0).art));
   EXPECT_TRUE(j0["warnings"].empty());
+}
+
+// Codes are what a script matches on: every kind of note has its own.
+TEST(SchaltungJson, EveryNoteKindHasItsOwnCode) {
+  std::vector<std::string> codes;
+  for (int i = 0; i <= static_cast<int>(Hinweisart::vorverzerrung_verworfen); ++i)
+    codes.push_back(HinweisCode(static_cast<Hinweisart>(i)));
+  for (int i = 0; i <= static_cast<int>(Warnungsart::phasenrand_unter_45); ++i)
+    codes.push_back(WarnungsCode(static_cast<Warnungsart>(i)));
+  for (const std::string& c : codes) EXPECT_FALSE(c.empty());
+  std::sort(codes.begin(), codes.end());
+  EXPECT_EQ(std::adjacent_find(codes.begin(), codes.end()), codes.end());
 }
 
 TEST(FsLesen, ThePlainNumberTakesTheUnitBesideIt) {

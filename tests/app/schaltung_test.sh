@@ -10,10 +10,11 @@ set -euo pipefail
 source "$(dirname "$0")/schaltung_fenster_hilfe.sh" "$@"
 
 schaltung_oeffnen
-# Right of the main window there is no room on 1280 pixels: against the screen's right edge, at
-# the main window's height (client areas: outer position plus the assumed frame).
+# Right of the main window there is no room on 1280 pixels: against the screen's right edge and
+# at its top, where it covers the least of the main window's controls (only the right part of the
+# two lists at the left; client areas: outer position plus the assumed frame).
 eval "$(xdotool getwindowgeometry --shell "$schaltung")"
-[ "$X,$Y,$WIDTH,$HEIGHT" = "162,155,1110,720" ] || fehler "Fenster Schaltung bei $X,$Y, $WIDTH × $HEIGHT"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "162,27,1110,720" ] || fehler "Fenster Schaltung bei $X,$Y, $WIDTH × $HEIGHT"
 wie_headless_schaltung start
 
 

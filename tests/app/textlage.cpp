@@ -18,10 +18,12 @@ struct Text {
 
 TBox Kasten(const TControl& c) { return {c.Left, c.Top, c.Left + c.Width, c.Top + c.Height}; }
 
-bool Innen(const TBox& b, int x, int y) { return x >= b.X1 && x < b.X2 && y >= b.Y1 && y < b.Y2; }
+bool Innen(const TBox& b, long long x, long long y) { return x >= b.X1 && x < b.X2 && y >= b.Y1 && y < b.Y2; }
 
 // The ink of `text` drawn with its top-left corner at (x, y): every pixel the window font covers.
-std::vector<std::pair<int, int>> Tinte(const std::string& text, int x, int y) {
+// Drawing calls carry long long coordinates; a window's lie well inside int.
+std::vector<std::pair<int, int>> Tinte(const std::string& text, long long x0, long long y0) {
+  const int x = static_cast<int>(x0), y = static_cast<int>(y0);
   constexpr int rand = 16;
   TCanvas probe(1, 1);
   TCanvas c(probe.TextWidth(text) + 2 * rand, probe.TextHeight(text) + 2 * rand);

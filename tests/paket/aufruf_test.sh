@@ -31,9 +31,9 @@ hilfe_pruefen() {
   done
   echo "ok: $1"
 }
-hilfe_pruefen --help C 'Aufruf: holdeq [--lang de|en]' 'Exit-Status:'
+hilfe_pruefen --help C 'Aufruf: holdeq [--lang de|en] [--scale S]' 'Exit-Status:'
 # English where the environment asks for it, with the same options and statuses.
-hilfe_pruefen "--help auf Englisch" en_US.UTF-8 'Usage: holdeq [--lang de|en]' 'Exit status:'
+hilfe_pruefen "--help auf Englisch" en_US.UTF-8 'Usage: holdeq [--lang de|en] [--scale S]' 'Exit status:'
 
 # Misused or misspelt: one line on stderr that says what is allowed, status 2, nothing on stdout.
 for aufruf in "--versions" "-h" "--Version" "--version --help" "--help x" "--version --headless"; do

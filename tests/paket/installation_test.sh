@@ -77,8 +77,10 @@ katalog=share/locale/en/LC_MESSAGES/holdeq.mo
 msgunfmt "$katalog" | sed 's/^msgstr "Usage: "$/msgstr "Usage (installed): "/' | msgfmt -o "$arbeit/markiert.mo" - ||
   fehler "der installierte Katalog ist nicht lesbar"
 cp "$arbeit/markiert.mo" "$katalog"
-LANG=en_US.UTF-8 bin/holdeq --help | head -n 1 | grep -q '^Usage (installed): holdeq' ||
-  fehler "das installierte holdeq liest seinen Katalog nicht: $(LANG=en_US.UTF-8 bin/holdeq --help | head -n 1)"
+# Whole output first: with pipefail, head closing the pipe early would fail the program with SIGPIPE.
+hilfe=$(LANG=en_US.UTF-8 bin/holdeq --help)
+[[ ${hilfe%%$'\n'*} == "Usage (installed): holdeq"* ]] ||
+  fehler "das installierte holdeq liest seinen Katalog nicht: ${hilfe%%$'\n'*}"
 echo "ok: installierter Katalog"
 
 [ "$(bin/holdeq --version)" = "holdeq $version" ] || fehler "das installierte holdeq --version: $(bin/holdeq --version)"

@@ -57,11 +57,14 @@ void Zeichnen(TCanvas& c, TBox& textbox) {
   textbox = {14, 38, 14 + c.TextWidth("Hg 0.5"), 38 + c.TextHeight("Hg 0.5")};
 }
 
-// At scale 2 every pixel outside the text is the scale-1 pixel it enlarges.
+// At scale 2 and 3 every pixel outside the text is the scale-1 pixel it enlarges: at 3 the
+// odd stamps (3 and 9 pixels) lie centred over their units too.
 TEST(Massstab, ZweiVergroessertDasBildAusserhalbDerTexte) {
-  TCanvas eins(kBreite, kHoehe), zwei(kBreite, kHoehe, 2.0);
-  ASSERT_EQ(zwei.Width(), 2 * kBreite);
-  ASSERT_EQ(zwei.Height(), 2 * kHoehe);
+  for (int m : {2, 3}) {
+  SCOPED_TRACE(m);
+  TCanvas eins(kBreite, kHoehe), zwei(kBreite, kHoehe, m);
+  ASSERT_EQ(zwei.Width(), m * kBreite);
+  ASSERT_EQ(zwei.Height(), m * kHoehe);
   TBox text1, text2;
   Zeichnen(eins, text1);
   Zeichnen(zwei, text2);
@@ -69,7 +72,7 @@ TEST(Massstab, ZweiVergroessertDasBildAusserhalbDerTexte) {
   for (int y = 0; y < zwei.Height(); ++y)
     for (int x = 0; x < zwei.Width(); ++x) {
       // Text boxes of both sizes left out, with a unit's margin for the glyphs' overhang.
-      const int ux = x / 2, uy = y / 2;
+      const int ux = x / m, uy = y / m;
       const bool imText = [&] {
         for (const TBox& b : {text1, text2})
           if (ux >= b.X1 - 1 && ux <= b.X2 && uy >= b.Y1 - 1 && uy <= b.Y2) return true;
@@ -81,6 +84,7 @@ TEST(Massstab, ZweiVergroessertDasBildAusserhalbDerTexte) {
                       << ColorText(eins.Pixel(ux, uy));
     }
   EXPECT_EQ(anders, 0);
+  }
 }
 
 // Ink rows of a text drawn alone, and the canvas of the drawing.

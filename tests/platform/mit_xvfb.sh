@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on an X display of its own: Xvfb picks a free display number itself and writes
 # it when it is ready (-displayfd), so tests that start at the same time never race for one.
-# Usage: mit_xvfb.sh COMMAND [ARG ...]   (screen 1280 × 1024, 24 bits)
+# Usage: mit_xvfb.sh COMMAND [ARG ...]   (screen 1280 × 1024, 24 bits; another with
+# HOLDEQ_XVFB_BILDSCHIRM=3840x2160x24)
 set -euo pipefail
 ordner=$(mktemp -d)
 xpid=""
@@ -13,7 +14,7 @@ aufraeumen() {
   rm -rf "$ordner"
 }
 trap aufraeumen EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ordner/nummer" 2>"$ordner/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${HOLDEQ_XVFB_BILDSCHIRM:-1280x1024x24}" -nolisten tcp -noreset 3>"$ordner/nummer" 2>"$ordner/xvfb.log" &
 xpid=$!
 ende=$((SECONDS + 60))
 until [ -s "$ordner/nummer" ]; do
