@@ -19,6 +19,22 @@ im_dialog() {
 }
 bild=holdeq-n1-fmax0.50.png
 
+# Enter in the dialog titled $1 until file $2 exists: on a loaded machine the chooser may not yet
+# take the keyboard after the pause above, and the key is lost. Enter goes only to the dialog.
+mit_enter_gespeichert() {
+  local ende=$((SECONDS + frist)) id
+  until [ -s "$2" ]; do
+    [ "$SECONDS" -lt "$ende" ] || return 1
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    if [ -n "$id" ]; then
+      xdotool mousemove --sync --window "$id" 200 100
+      sleep 0.5
+      xdotool key Return
+    fi
+    for _ in 1 2 3 4 5 6 7 8 9 10; do [ -s "$2" ] && break; sleep 0.3; done
+  done
+}
+
 # FNFCUsesGTK: 0 FLTK's own chooser, 1 the desktop's (GTK 2, which scripts/install-deps.sh installs).
 for gtk in 0 1; do
   export HOME="$arbeit/heim$gtk"
@@ -31,8 +47,8 @@ for gtk in 0 1; do
   starten
 
   xdotool key ctrl+s
-  im_dialog "Bild speichern" key Return
-  bis test -s "$ordner/$bild" || fehler "GTK $gtk: Strg+S, Enter schreibt nicht in den Arbeitsordner"
+  dialog "Bild speichern" >/dev/null
+  mit_enter_gespeichert "Bild speichern" "$ordner/$bild" || fehler "GTK $gtk: Strg+S, Enter schreibt nicht in den Arbeitsordner"
   echo "ok: GTK $gtk, erster Dialog im Arbeitsordner"
 
   # A name with a path into another folder; from then on the dialogs open there.
@@ -42,15 +58,15 @@ for gtk in 0 1; do
   im_dialog "Bild speichern" key ctrl+a ctrl+v Return
   bis test -s "$ordner/anders/erst.png" || fehler "GTK $gtk: kein anders/erst.png"
   xdotool mousemove --sync --window "$fenster" 500 300 key ctrl+s
-  im_dialog "Bild speichern" key Return
-  bis test -s "$ordner/anders/$bild" || fehler "GTK $gtk: Strg+S, Enter schreibt nicht in den Ordner der letzten Datei"
+  dialog "Bild speichern" >/dev/null
+  mit_enter_gespeichert "Bild speichern" "$ordner/anders/$bild" || fehler "GTK $gtk: Strg+S, Enter schreibt nicht in den Ordner der letzten Datei"
   echo "ok: GTK $gtk, Bild im Ordner der letzten Datei"
 
   xdotool mousemove --sync --window "$fenster" 500 300 key F2
   schaltung=$(dialog Schaltung)
   xdotool mousemove --sync --window "$schaltung" 880 88 click 1  # "Netzliste speichern …"
-  im_dialog "Netzliste speichern" key Return
-  bis test -s "$ordner/anders/holdeq-n1-lead-E24.cir" || fehler "GTK $gtk: die Netzliste landet nicht im Ordner der letzten Datei: $(ls "$ordner" "$ordner/anders")"
+  dialog "Netzliste speichern" >/dev/null
+  mit_enter_gespeichert "Netzliste speichern" "$ordner/anders/holdeq-n1-lead-E24.cir" || fehler "GTK $gtk: die Netzliste landet nicht im Ordner der letzten Datei: $(ls "$ordner" "$ordner/anders")"
   echo "ok: GTK $gtk, Netzliste im Ordner der letzten Datei"
 
   xdotool mousemove --sync --window "$schaltung" 400 400 key Escape  # Schaltung closes, "Beenden" free
