@@ -66,7 +66,7 @@ for gtk in 0 1; do
   schaltung=$(dialog Schaltung)
   xdotool mousemove --sync --window "$schaltung" 880 88 click 1  # "Netzliste speichern …"
   dialog "Netzliste speichern" >/dev/null
-  mit_enter_gespeichert "Netzliste speichern" "$ordner/anders/holdeq-n1-lead-E24.cir" || fehler "GTK $gtk: die Netzliste landet nicht im Ordner der letzten Datei: $(ls "$ordner" "$ordner/anders")"
+  mit_enter_gespeichert "Netzliste speichern" "$ordner/anders/holdeq-n1-lead-E24.cir" || fehler "GTK $gtk: die Netzliste landet nicht im Ordner der letzten Datei: $(ls "$ordner" "$ordner/anders"; find "$arbeit" "$HOME" /tmp -maxdepth 4 -name "*.cir" -newer "$ordner/anders/erst.png" 2>/dev/null)"
   echo "ok: GTK $gtk, Netzliste im Ordner der letzten Datei"
 
   xdotool mousemove --sync --window "$schaltung" 400 400 key Escape  # Schaltung closes, "Beenden" free
