@@ -65,7 +65,6 @@ const Fall kFaelle[] = {
     {{"--lang", "de", "--lang", "en"}, "--lang doppelt angegeben (erlaubt: --lang de|en)"},
     {{"--lang", "de", "--report"}, "unbekanntes Argument \"--report\"; " + kAufruf},
     {{"--lang", "de", "--headless"}, "unbekanntes Argument \"--headless\"; " + kAufruf},
-    {{"--lang", "de", "--report"}, "unbekanntes Argument \"--report\"; " + kAufruf},
     {{"--headless", "--lang", "--report"}, "--lang ohne Wert vor \"--report\" (erlaubt: --lang de|en)"},
     {{"--headless", "--lang", "de_DE"}, "--lang \"de_DE\": unbekannte Sprache (erlaubt: --lang de|en)"},
     // The scale, after --headless and alone before the window.
