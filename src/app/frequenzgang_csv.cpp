@@ -29,12 +29,18 @@ std::string FrequenzgangCsv(const Frequenzgang& g) {
   return csv;
 }
 
+Frequenzgang FrequenzgangAus(const SchaltungsAufgabe& A, const Schaltung* s) {
+  const Koeffizienten k{A.k.K, A.k.a, A.k.b};
+  const bool mit = s && s->realisiert;
+  return FrequenzgangRechnen(static_cast<double>(A.fs), static_cast<double>(A.fmax), EntwurfsUebertragung(A.ordnung, k),
+                             mit ? SchaltungsUebertragung(A, *s) : std::nullopt,
+                             mit ? StreuUebertragungen(A, *s) : std::vector<Rational>{});
+}
+
 Frequenzgang FrequenzgangDerOptionen(const SchaltungsOptionen& o, const Zustand& z) {
   const SchaltungsAufgabe A = AufgabeDerOptionen(o, z);
   const Schaltung s = SchaltungBerechnen(A);
-  const Koeffizienten k{A.k.K, A.k.a, A.k.b};
-  return FrequenzgangRechnen(static_cast<double>(A.fs), static_cast<double>(A.fmax), EntwurfsUebertragung(A.ordnung, k),
-                             SchaltungsUebertragung(A, s), StreuUebertragungen(A, s));
+  return FrequenzgangAus(A, &s);
 }
 
 void FrequenzgangSchreiben(const SchaltungsOptionen& o, const Zustand& z, const std::string& pfad) {

@@ -17,6 +17,10 @@ inline constexpr const char* kFrequenzgangKopf =
 // where the hold's zero gives one; empty cells where there is no circuit), in_band 1 or 0.
 std::string FrequenzgangCsv(const Frequenzgang& g);
 
+// The response of the design of task A and of circuit s (none, or not realised: the design's
+// curves only), its Monte-Carlo band included.
+Frequenzgang FrequenzgangAus(const SchaltungsAufgabe& A, const Schaltung* s);
+
 // The response of the design and circuit the options choose after the last action (as --json's
 // "circuit"), its Monte-Carlo run included.
 Frequenzgang FrequenzgangDerOptionen(const SchaltungsOptionen& o, const Zustand& z);

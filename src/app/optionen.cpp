@@ -9,6 +9,7 @@
 #include "app/export_csv.h"
 #include "app/form1.h"
 #include "app/frequenzgang_csv.h"
+#include "app/frequenzgang_fenster.h"
 #include "app/hilfe.h"
 #include "app/massstab.h"
 #include "app/optionen_ziel.h"
@@ -278,6 +279,35 @@ eine spannungsgesteuerte Spannungsquelle mit Verstärkung 1e6.)")},
 die Kopfzeile nennt, durch Kommas getrennt, die Spalten f_hz, g_sh_db, h_db, product_db, circuit_db,
 mc_p5_db, mc_p95_db, h_phase_deg, product_phase_deg, circuit_phase_deg, h_delay_samples,
 product_delay_samples, h_delay_s, product_delay_s und in_band; dann eine Zeile je Frequenz.)")},
+    {.name = "--response-png",
+     .art = Wertart::datei,
+     .wert = "FILE",
+     .braucht = "--fs",
+     .ziel = Datei<&Wiedergabe::frequenzgang_png>(),
+     .schreiben = [](const Wiedergabe& w, const std::string& pfad) {
+       FrequenzgangBildSchreiben(w.schaltung, Form1->zustand, pfad, false);
+     },
+     .hilfe = N_("schreibt das Bild des Fensters „Frequenzgang“ nach der letzten\n"
+                 "Aktion als PNG in FILE"),
+     .handbuch = N_(R"(schreibt das Bild des Fensters \(BqFrequenzgang\(lq, wie es den Entwurf und die Schaltung von
+.B \-\-response
+zeigt, als PNG in
+.IR FILE ,
+im Maßstab von
+.BR \-\-scale .)")},
+    {.name = "--response-svg",
+     .art = Wertart::datei,
+     .wert = "FILE",
+     .braucht = "--fs",
+     .ziel = Datei<&Wiedergabe::frequenzgang_svg>(),
+     .schreiben = [](const Wiedergabe& w, const std::string& pfad) {
+       FrequenzgangBildSchreiben(w.schaltung, Form1->zustand, pfad, true);
+     },
+     .hilfe = N_("schreibt das Bild des Fensters „Frequenzgang“ als SVG in FILE"),
+     .handbuch = N_(R"(schreibt das Bild des Fensters \(BqFrequenzgang\(lq wie
+.B \-\-response\-png
+als SVG in
+.IR FILE .)")},
     {.name = "--lang",
      .stelle = Stelle::beide,
      .art = Wertart::wert,

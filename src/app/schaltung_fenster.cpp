@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/form1.h"
+#include "app/frequenzgang_fenster.h"
 #include "app/groesse.h"
 #include "app/meldung.h"
 #include "app/platzierung.h"
@@ -120,6 +121,7 @@ TFormSchaltung::TFormSchaltung()
   B_stueckliste = Knopf(this, "B_stueckliste", _("Stückliste kopieren"), 960, 14);
 
   OnCreate = [this](TObject*) { FormCreate(); };
+  PopupMenu.Items.push_back(FrequenzgangMenuepunkt([this] { return stand_; }));
   PopupMenu.Items.push_back(GroessenMenue());
   OnGroesse = [this](int breite, int hoehe) { GroesseAnpassen(*this, breite, hoehe); };
   OnMassstab = [this](TObject*) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/freies_band.h"
+#include "app/frequenzgang_fenster.h"
 #include "app/optimum.h"
 #include "app/schaltung_fenster.h"
 #include "app/fehlertext.h"
@@ -93,6 +94,7 @@ void TFormSchaltung::Zeigen(Ansicht&& a) {
   vergleich_ = std::move(a.vergleich);
   quelle_ = a.quelle;
   Zeichnen();
+  FrequenzgangFolgtSchaltung(FrequenzgangAuftragVon(stand_));  // the window "Frequenzgang" follows this circuit
 }
 
 void TFormSchaltung::Nachholen() { rechnung_.Sofort(); }
