@@ -5,6 +5,7 @@
 
 #include "app/export_bild.h"
 #include "app/farben.h"
+#include "app/entwurfswahl.h"
 #include "app/fehlertext.h"
 #include "app/form1.h"
 #include "app/frequenzgang_csv.h"
@@ -167,7 +168,17 @@ FrequenzgangAuftrag FrequenzgangAuftragVon(const Entwurfsstand& stand) {
     if (a.fehler.empty()) a.schaltung = s.Ergebnis();
     return a;
   }
-  return {AufgabeVon(SchaltungsEingaben{}, stand), std::nullopt, stand.fehler, stand.invertiert};
+  // The design the window "Schaltung" would take with its inputs as they start (and as --response
+  // takes it): on the event loop, where the optima under bounds are kept.
+  FrequenzgangAuftrag a{AufgabeVon(SchaltungsEingaben{}, stand), std::nullopt, stand.fehler, stand.invertiert};
+  if (a.fehler.empty()) {
+    try {
+      a.aufgabe = AufgabeGewaehlt(SchaltungsEingaben{}, Entwurfswahl::fenster, stand);
+    } catch (const std::exception& e) {
+      a.fehler = Fehlertext(e);
+    }
+  }
+  return a;
 }
 
 void FrequenzgangOeffnen(const Entwurfsstand& stand) {

@@ -237,14 +237,11 @@ void PlotZeichnen(TCanvas& c, const Plot& p) {
   c.Font.Color = p.farben.text;
   c.TextOut(p.x + 2, p.y, p.titel);
   if (!p.zusatz.empty()) c.TextOut(p.x + p.w - 2 - c.TextWidth(p.zusatz), p.y, p.zusatz);
-  Reihe legende{c, in.X1, in.X1, p.y + zeile, p.x + p.w, p.farben.text};
-  legende.Eintrag(p.durchlass_name, p.farben.durchlass, 2);
-  if (p.markiert_ab >= 0.0) legende.Eintrag(p.markiert_name, p.farben.markiert, 2);
-  for (const PlotFlaeche& fl : p.flaechen) legende.Eintrag(fl.name, fl.farbe, 2);
-  for (const PlotKurve& k : p.kurven) legende.Eintrag(k.name, k.farbe, k.gepunktet ? 3 : 1);
+  // Two lines below the title: the legend, or while the mouse points at a frequency the readout.
+  c.SetClip({p.x, p.y, p.x + p.w, in.Y1 - 2});
   if (p.zeiger && *p.zeiger < p.f->size()) {
     const std::size_t i = *p.zeiger;
-    Reihe wert{c, in.X1, in.X1, legende.y + zeile, p.x + p.w, p.farben.text};
+    Reihe wert{c, p.x + 2, p.x + 2, p.y + zeile, p.x + p.w, p.farben.text};
     wert.Eintrag("f = " + PlotFrequenz((*p.f)[i]), p.farben.text, 0);
     for (const PlotFlaeche& fl : p.flaechen)
       if (i < fl.unten->size() && i < fl.oben->size())
@@ -252,6 +249,12 @@ void PlotZeichnen(TCanvas& c, const Plot& p) {
                      p.farben.text, 0);
     for (const PlotKurve& k : p.kurven)
       if (i < k.y->size()) wert.Eintrag(k.name + ": " + PlotZahl((*k.y)[i]) + p.y_einheit, k.farbe, 0);
+  } else {
+    Reihe legende{c, p.x + 2, p.x + 2, p.y + zeile, p.x + p.w, p.farben.text};
+    legende.Eintrag(p.durchlass_name, p.farben.durchlass, 2);
+    if (p.markiert_ab >= 0.0) legende.Eintrag(p.markiert_name, p.farben.markiert, 2);
+    for (const PlotFlaeche& fl : p.flaechen) legende.Eintrag(fl.name, fl.farbe, 2);
+    for (const PlotKurve& k : p.kurven) legende.Eintrag(k.name, k.farbe, k.gepunktet ? 3 : 1);
   }
   c.ResetClip();
 }
