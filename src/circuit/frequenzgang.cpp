@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numeric>
 #include <numbers>
 #include <string_view>
 
@@ -48,6 +51,77 @@ Nachbau NachbauVon(const SchaltungsAufgabe& A, const Schaltung& s) {
 // Phase in degrees along the grid, each step taken as the one within ±180° of the last.
 void Abwickeln(std::vector<double>& grad) {
   for (std::size_t i = 1; i < grad.size(); ++i) grad[i] -= 360.0 * std::round((grad[i] - grad[i - 1]) / 360.0);
+}
+
+// The Monte-Carlo circuits' 5th and 95th percentile of |G_SH|·|H| in dB at the in-band
+// frequencies x (sh: |G_SH| there), by nearest rank: the ceil(0.05·m)-th and ceil(0.95·m)-th
+// smallest of the m circuits. Ranked by |H|², which orders as the dB do.
+void Streuband(Frequenzgang& g, const std::vector<double>& x, const std::vector<double>& sh, double fmax,
+               const std::vector<Rational>& streuung) {
+  const std::size_t m = streuung.size(), r5 = (5 * m + 99) / 100 - 1, r95 = (95 * m + 99) / 100 - 1;
+  // The coefficients side by side in one block (numerator's s^j at j·m, denominator's at (6 + j)·m),
+  // so that one frequency runs down all circuits, two at a time.
+  std::vector<double> koeff(12 * m), werte(m);
+  for (std::size_t j = 0; j < 6; ++j)
+    for (std::size_t k = 0; k < m; ++k) koeff[j * m + k] = streuung[k].n[j], koeff[(6 + j) * m + k] = streuung[k].d[j];
+  // Each percentile near its value at the last frequency: one pass counts the circuits below a
+  // narrow bracket around that value and gathers those within it; where the rank falls among
+  // them, it is found among those few, else among all (and the bracket is widened).
+  struct Rang {
+    std::size_t r;
+    double wert = 0.0, breite = 1e-3;  // the last value; the bracket's half width relative to it
+    bool bekannt = false;
+  };
+  std::array<Rang, 2> raenge{Rang{r5}, Rang{r95}};
+  std::vector<double> kandidaten;
+  kandidaten.reserve(m);
+  using V2 = double __attribute__((vector_size(16)));  // two circuits per instruction
+  for (std::size_t i = 0; i < x.size() && x[i] <= fmax; ++i) {
+    const double xi = x[i], x2 = xi * xi;
+    const double* c = koeff.data();
+    double* w = werte.data();
+    std::size_t k = 0;
+    // As Betrag2: |p(j·x)|² of numerator over denominator, the same operations in the same order.
+    auto betrag2 = [&](auto n0, auto n1, auto n2, auto n3, auto n4, auto n5, auto d0, auto d1, auto d2, auto d3,
+                       auto d4, auto d5) {
+      const auto nr = n0 - x2 * (n2 - x2 * n4), ni = xi * (n1 - x2 * (n3 - x2 * n5));
+      const auto dr = d0 - x2 * (d2 - x2 * d4), di = xi * (d1 - x2 * (d3 - x2 * d5));
+      return (nr * nr + ni * ni) / (dr * dr + di * di);
+    };
+    for (; k + 2 <= m; k += 2) {
+      V2 v[12];
+      for (std::size_t j = 0; j < 12; ++j) std::memcpy(&v[j], c + j * m + k, sizeof(V2));
+      const V2 r = betrag2(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]);
+      std::memcpy(w + k, &r, sizeof(V2));
+    }
+    for (; k < m; ++k)
+      w[k] = betrag2(c[k], c[m + k], c[2 * m + k], c[3 * m + k], c[4 * m + k], c[5 * m + k], c[6 * m + k],
+                     c[7 * m + k], c[8 * m + k], c[9 * m + k], c[10 * m + k], c[11 * m + k]);
+    for (Rang& rang : raenge) {
+      std::size_t unten = 0;
+      kandidaten.clear();
+      if (rang.bekannt) {
+        const double lo = rang.wert * (1.0 - rang.breite), hi = rang.wert * (1.0 + rang.breite);
+        for (std::size_t j = 0; j < m; ++j) {
+          unten += w[j] < lo;
+          if (w[j] >= lo && w[j] <= hi) kandidaten.push_back(w[j]);
+        }
+      }
+      if (rang.r < unten || rang.r >= unten + kandidaten.size()) {
+        if (rang.bekannt) rang.breite *= 4.0;
+        unten = 0;
+        kandidaten.assign(werte.begin(), werte.end());
+      } else if (kandidaten.size() > m / 8) {
+        rang.breite *= 0.5;
+      }
+      const auto n = kandidaten.begin() + static_cast<std::ptrdiff_t>(rang.r - unten);
+      std::nth_element(kandidaten.begin(), n, kandidaten.end());
+      rang.wert = *n;
+      rang.bekannt = true;
+    }
+    g.streu_p5_db.push_back(Db(sh[i] * std::sqrt(raenge[0].wert)));
+    g.streu_p95_db.push_back(Db(sh[i] * std::sqrt(raenge[1].wert)));
+  }
 }
 
 }  // namespace
@@ -142,22 +216,7 @@ Frequenzgang FrequenzgangRechnen(double fs_hz, double fmax, const Rational& h, c
     Abwickeln(g.schaltung_phase_grad);
     for (std::size_t i = 0; i < n; ++i) g.schaltung_phase_grad[i] += halt_phase(i);
   }
-  if (!streuung.empty()) {
-    // Nearest ranks: the ceil(0.05·m)-th and ceil(0.95·m)-th smallest of the m circuits.
-    const std::size_t m = streuung.size(), r5 = (5 * m + 99) / 100 - 1, r95 = (95 * m + 99) / 100 - 1;
-    // Ranked by |H|², which orders as the dB do: two logarithms per frequency instead of m.
-    // In the band only, where the spread is drawn over the ripple: a quarter of the work at most.
-    std::vector<double> werte(m);
-    for (std::size_t i = 0; i < n && x[i] <= fmax; ++i) {
-      for (std::size_t k = 0; k < m; ++k) werte[k] = Betrag2(streuung[k], x[i]);
-      std::nth_element(werte.begin(), werte.begin() + static_cast<std::ptrdiff_t>(r5), werte.end());
-      g.streu_p5_db.push_back(Db(sh[i] * std::sqrt(werte[r5])));
-      // Everything above rank r5 is at least werte[r5]: the second rank is among those.
-      std::nth_element(werte.begin() + static_cast<std::ptrdiff_t>(r5) + 1, werte.begin() + static_cast<std::ptrdiff_t>(r95),
-                       werte.end());
-      g.streu_p95_db.push_back(Db(sh[i] * std::sqrt(werte[r95])));
-    }
-  }
+  if (!streuung.empty()) Streuband(g, x, sh, fmax, streuung);
   return g;
 }
 
