@@ -303,7 +303,8 @@ im Maßstab von
      .schreiben = [](const Wiedergabe& w, const std::string& pfad) {
        FrequenzgangBildSchreiben(w.schaltung, Form1->zustand, pfad, true);
      },
-     .hilfe = N_("schreibt das Bild des Fensters „Frequenzgang“ als SVG in FILE"),
+     .hilfe = N_("schreibt das Bild des Fensters „Frequenzgang“ nach der letzten\n"
+                 "Aktion als SVG in FILE"),
      .handbuch = N_(R"(schreibt das Bild des Fensters \(BqFrequenzgang\(lq wie
 .B \-\-response\-png
 als SVG in
