@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -149,6 +150,29 @@ TEST(FrequenzgangFenster, ItsMenuSavesTheCurvesAndThePicture) {
   int b = 0, h = 0;
   EXPECT_EQ(ReadPng(dateien[1], b, h), w.ClientImage());
   EXPECT_NE(Inhalt(dateien[2]).find("<svg"), std::string::npos);
+}
+
+TEST(FrequenzgangFenster, ItsSizeKeysScaleEveryWindow) {
+  double s = 1.0;
+  std::vector<TColor> groesser;
+  {
+    ProgrammLauf lauf;
+    TFormFrequenzgang& w = MitF3(*Form1);
+    const std::vector<TColor> vorher = w.ClientImage();
+    ASSERT_TRUE(w.UserShortCut("Ctrl+Plus"));
+    s = Application->Massstab();
+    EXPECT_GT(s, 1.0);
+    for (const TForm* f : std::initializer_list<const TForm*>{Form1, &w}) {
+      EXPECT_EQ(f->Canvas->Width(), static_cast<int>(std::lround(f->EinheitenBreite() * s)));
+      EXPECT_EQ(f->Massstab(), s);
+    }
+    groesser = w.ClientImage();
+    ASSERT_TRUE(w.UserShortCut("Ctrl+0"));
+    EXPECT_EQ(w.ClientImage(), vorher);
+  }
+  // Drawn anew at the new scale: the picture a start at that scale shows.
+  ProgrammLauf neu(1920, 1080, false, s);
+  EXPECT_EQ(MitF3(*Form1).ClientImage(), groesser);
 }
 
 struct Bild {
