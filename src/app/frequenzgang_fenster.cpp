@@ -13,6 +13,7 @@
 #include "app/schaltung_fenster.h"
 #include "app/schaltung_texte.h"
 #include "circuit/werttext.h"
+#include "platform/backend.h"
 #include "platform/datei.h"
 #include "text/text.h"
 
@@ -191,15 +192,9 @@ void FrequenzgangOeffnen(const Entwurfsstand& stand) {
 
 namespace {
 
+// Runs `folgen` on the window while it shows; what it raises goes to the error box.
 void Gefangen(const std::function<void(TFormFrequenzgang&)>& folgen) {
-  if (!FormFrequenzgang || !FormFrequenzgang->Visible()) return;
-  try {
-    folgen(*FormFrequenzgang);
-  } catch (const std::exception& e) {
-    Application->ShowException(e);
-  } catch (...) {
-    Application->ShowException(std::runtime_error(_("Unbekannter Fehler")));
-  }
+  if (FormFrequenzgang && FormFrequenzgang->Visible()) Abgefangen([&folgen] { folgen(*FormFrequenzgang); });
 }
 
 }  // namespace
