@@ -124,6 +124,30 @@ void Streuband(Frequenzgang& g, const std::vector<double>& x, const std::vector<
   }
 }
 
+// What does not change with the design: the grid x = f/f_s of `punkte` steps up to 2, the hold's
+// magnitude there (and in dB), and its phase beyond H: −180° above f_s, where sin(π·x) turns
+// negative, the half-sample delay e^{−jπx} removed.
+struct Raster {
+  int punkte = -1;
+  std::vector<double> x, sh, sh_db, halt_phase;
+};
+
+// Kept per thread for the last grid asked for: the window asks for the same one each time.
+const Raster& RasterVon(int punkte) {
+  thread_local Raster r;
+  if (r.punkte == punkte) return r;
+  const auto n = static_cast<std::size_t>(punkte) + 1;
+  r.x.resize(n), r.sh.resize(n), r.sh_db.resize(n), r.halt_phase.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    r.x[i] = 2.0 * static_cast<double>(i) / punkte;
+    r.sh[i] = HalteBetrag(r.x[i]);
+    r.sh_db[i] = Db(r.sh[i]);
+    r.halt_phase[i] = std::sin(kPi * r.x[i]) < 0.0 ? -180.0 : 0.0;
+  }
+  r.punkte = punkte;
+  return r;
+}
+
 }  // namespace
 
 Rational EntwurfsUebertragung(int ordnung, const Koeffizienten& k) {
@@ -179,19 +203,16 @@ Frequenzgang FrequenzgangRechnen(double fs_hz, double fmax, const Rational& h, c
   Frequenzgang g;
   g.fs_hz = fs_hz, g.fmax = fmax;
   const auto n = static_cast<std::size_t>(punkte) + 1;
-  std::vector<double> x(n), sh(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    x[i] = 2.0 * static_cast<double>(i) / punkte;
-    g.f_hz.push_back(x[i] * fs_hz);
-    sh[i] = HalteBetrag(x[i]);
-  }
-  // Above f_s the hold's sign turns: −180° on top of H, the half-sample delay e^{−jπx} removed.
-  auto halt_phase = [&](std::size_t i) { return std::sin(kPi * x[i]) < 0.0 ? -180.0 : 0.0; };
+  const Raster& r = RasterVon(punkte);
+  const std::vector<double>&x = r.x, &sh = r.sh;
+  g.f_hz.resize(n);
+  for (std::size_t i = 0; i < n; ++i) g.f_hz[i] = x[i] * fs_hz;
+  g.sh_db = r.sh_db;
+  auto halt_phase = [&r](std::size_t i) { return r.halt_phase[i]; };
   double tmin = 0.0, tmax = 0.0;
   bool im_band = false;
   for (std::size_t i = 0; i < n; ++i) {
     const std::complex<double> v = Wert(h, x[i]);
-    g.sh_db.push_back(Db(sh[i]));
     g.h_db.push_back(Db(std::abs(v)));
     g.gesamt_db.push_back(Db(sh[i] * std::abs(v)));
     g.h_phase_grad.push_back(std::arg(v) * 180.0 / kPi);
