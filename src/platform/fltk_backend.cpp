@@ -177,6 +177,11 @@ class TFltkBackend final : public TBackend {
     const std::string vorschlag = (std::filesystem::path(ordner) / dialog.FileName).string();
     waehler.directory(ordner.c_str());
     waehler.preset_file(vorschlag.c_str());
+    // The desktop's dialog maps itself on a connection of its own. What this one still holds (the
+    // raise of the clicked window, without a window manager) would otherwise reach the server
+    // later and put the window above its dialog, which then gets no keys.
+    Fl::flush();
+    XSync(fl_display, False);
     if (waehler.show() != 0) return std::nullopt;  // cancelled (1) or failed (-1)
     const char* name = waehler.filename();
     if (!name || !*name) return std::nullopt;

@@ -19,6 +19,12 @@ im_dialog() {
 }
 bild=holdeq-n1-fmax0.50.png
 
+# True when the topmost named window is the one titled $1 (xwininfo lists the top first): without
+# a window manager, a window raised after its dialog would take the dialog's keys.
+zuoberst() {
+  xwininfo -root -children | grep -m1 -o '^ *0x[0-9a-f]* "[^"]*"' | grep -q "\"$1\"\$"
+}
+
 # Enter in the dialog titled $1 until file $2 exists: on a loaded machine the chooser may not yet
 # take the keyboard after the pause above, and the key is lost. Enter goes only to the dialog.
 mit_enter_gespeichert() {
@@ -66,6 +72,8 @@ for gtk in 0 1; do
   schaltung=$(dialog Schaltung)
   xdotool mousemove --sync --window "$schaltung" 880 88 click 1  # "Netzliste speichern …"
   dialog "Netzliste speichern" >/dev/null
+  sleep 1  # what the window still sends after the click has arrived by now
+  zuoberst "Netzliste speichern" || fehler "GTK $gtk: der Dialog liegt unter seinem Fenster: $(xwininfo -root -children | grep '"')"
   mit_enter_gespeichert "Netzliste speichern" "$ordner/anders/holdeq-n1-lead-E24.cir" || fehler "GTK $gtk: die Netzliste landet nicht im Ordner der letzten Datei: $(ls "$ordner" "$ordner/anders"; find "$arbeit" "$HOME" /tmp -maxdepth 4 -name "*.cir" -newer "$ordner/anders/erst.png" 2>/dev/null)"
   echo "ok: GTK $gtk, Netzliste im Ordner der letzten Datei"
 
