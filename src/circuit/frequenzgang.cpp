@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <numeric>
 #include <numbers>
 #include <string_view>
 
@@ -64,39 +63,11 @@ void Streuband(Frequenzgang& g, const std::vector<double>& x, const std::vector<
   std::vector<double> koeff(12 * m), werte(m);
   for (std::size_t j = 0; j < 6; ++j)
     for (std::size_t k = 0; k < m; ++k) koeff[j * m + k] = streuung[k].n[j], koeff[(6 + j) * m + k] = streuung[k].d[j];
-  // Each percentile near its value at the last frequency: while the circuits are evaluated, those
-  // below a narrow bracket around that value are counted and those within it gathered; where the
-  // rank falls among them, it is found among those few, else among all (and the bracket widened).
-  struct Rang {
-    std::size_t r = 0;
-    double wert = 0.0, breite = 1e-3;  // the last value; the bracket's half width relative to it
-    bool bekannt = false;
-    double lo = NAN, hi = NAN;      // the bracket at this frequency (none at the first)
-    std::size_t unten = 0, innen = 0;  // below it; gathered within it
-    std::vector<double> kandidaten;
-  };
-  std::array<Rang, 2> raenge;
-  raenge[0].r = r5, raenge[1].r = r95;
-  for (Rang& rang : raenge) rang.kandidaten.resize(m);
   using V2 = double __attribute__((vector_size(16)));  // two circuits per instruction
   for (std::size_t i = 0; i < x.size() && x[i] <= fmax; ++i) {
     const double xi = x[i], x2 = xi * xi;
     const double* c = koeff.data();
     double* w = werte.data();
-    for (Rang& rang : raenge) {
-      rang.unten = rang.innen = 0;
-      if (rang.bekannt) rang.lo = rang.wert * (1.0 - rang.breite), rang.hi = rang.wert * (1.0 + rang.breite);
-    }
-    Rang &a = raenge[0], &b = raenge[1];
-    double *ka = a.kandidaten.data(), *kb = b.kandidaten.data();
-    // Without branches: each value is written, and kept where it lies within the bracket.
-    auto nehmen = [&](double v) {
-      ka[a.innen] = v, kb[b.innen] = v;
-      a.innen += static_cast<std::size_t>((v >= a.lo) & (v <= a.hi));
-      b.innen += static_cast<std::size_t>((v >= b.lo) & (v <= b.hi));
-      a.unten += static_cast<std::size_t>(v < a.lo);
-      b.unten += static_cast<std::size_t>(v < b.lo);
-    };
     std::size_t k = 0;
     // As Betrag2: |p(j·x)|² of numerator over denominator, the same operations in the same order.
     auto betrag2 = [&](auto n0, auto n1, auto n2, auto n3, auto n4, auto n5, auto d0, auto d1, auto d2, auto d3,
@@ -110,30 +81,16 @@ void Streuband(Frequenzgang& g, const std::vector<double>& x, const std::vector<
       for (std::size_t j = 0; j < 12; ++j) std::memcpy(&v[j], c + j * m + k, sizeof(V2));
       const V2 r = betrag2(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]);
       std::memcpy(w + k, &r, sizeof(V2));
-      nehmen(r[0]);
-      nehmen(r[1]);
     }
-    for (; k < m; ++k) {
+    for (; k < m; ++k)
       w[k] = betrag2(c[k], c[m + k], c[2 * m + k], c[3 * m + k], c[4 * m + k], c[5 * m + k], c[6 * m + k],
                      c[7 * m + k], c[8 * m + k], c[9 * m + k], c[10 * m + k], c[11 * m + k]);
-      nehmen(w[k]);
-    }
-    for (Rang& rang : raenge) {
-      if (rang.r < rang.unten || rang.r >= rang.unten + rang.innen) {
-        if (rang.bekannt) rang.breite *= 4.0;
-        rang.unten = 0;
-        rang.innen = m;
-        std::copy(werte.begin(), werte.end(), rang.kandidaten.begin());
-      } else if (rang.innen > m / 8) {
-        rang.breite *= 0.5;
-      }
-      const auto anfang = rang.kandidaten.begin(), n = anfang + static_cast<std::ptrdiff_t>(rang.r - rang.unten);
-      std::nth_element(anfang, n, anfang + static_cast<std::ptrdiff_t>(rang.innen));
-      rang.wert = *n;
-      rang.bekannt = true;
-    }
-    g.streu_p5_db.push_back(Db(sh[i] * std::sqrt(raenge[0].wert)));
-    g.streu_p95_db.push_back(Db(sh[i] * std::sqrt(raenge[1].wert)));
+    const auto p5 = werte.begin() + static_cast<std::ptrdiff_t>(r5), p95 = werte.begin() + static_cast<std::ptrdiff_t>(r95);
+    std::nth_element(werte.begin(), p5, werte.end());
+    // Everything above rank r5 is at least its value: the second rank is among those.
+    std::nth_element(p5 + 1, p95, werte.end());
+    g.streu_p5_db.push_back(Db(sh[i] * std::sqrt(*p5)));
+    g.streu_p95_db.push_back(Db(sh[i] * std::sqrt(*p95)));
   }
 }
 
