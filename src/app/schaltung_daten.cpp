@@ -71,10 +71,13 @@ SchaltungsAufgabe AufgabeVon(const SchaltungsEingaben& e, const Entwurfsstand& s
 }
 
 std::string WarnungsCode(Warnungsart w) {
-  static constexpr const char* codes[] = {
-      // in the order of Warnungsart
-      "capacitor_below_100pF", "resistor_below_100ohm", "gbw_above_1GHz", "phase_margin_below_45deg"};
-  return codes[static_cast<int>(w)];
+  switch (w) {
+    case Warnungsart::kondensator_unter_100pF: return "capacitor_below_100pF";
+    case Warnungsart::widerstand_unter_100ohm: return "resistor_below_100ohm";
+    case Warnungsart::gbw_ueber_1GHz: return "gbw_above_1GHz";
+    case Warnungsart::phasenrand_unter_45: return "phase_margin_below_45deg";
+  }
+  return "";
 }
 
 std::string HinweisCode(Hinweisart h) {

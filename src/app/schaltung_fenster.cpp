@@ -171,8 +171,8 @@ void TFormSchaltung::Platzieren() {
   const TCanvas& c = *Form1->Canvas;
   std::vector<Rechteck> steuer;
   for (const TControl* s : Form1->Controls()) {
-    const int x = Form1->Left + 8 + static_cast<int>(c.Scaled(s->Left));
-    const int y = Form1->Top + 27 + static_cast<int>(c.Scaled(s->Top));
+    const int x = Form1->Left + kFrameLeft + static_cast<int>(c.Scaled(s->Left));
+    const int y = Form1->Top + kFrameTop + static_cast<int>(c.Scaled(s->Top));
     steuer.push_back({x, y, static_cast<int>(c.Scaled(s->Left + s->Width) - c.Scaled(s->Left)),
                       static_cast<int>(c.Scaled(s->Top + s->Height) - c.Scaled(s->Top))});
   }

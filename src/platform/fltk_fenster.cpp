@@ -78,7 +78,7 @@ void TFormWindow::Update() {
     copy_label(caption_.c_str());
   }
   int cw = std::max(form_.ClientWidth(), 1), ch = std::max(form_.ClientHeight(), 1);
-  int cx = form_.Left + 8, cy = form_.Top + 27;  // client origin inside the assumed frame
+  int cx = form_.Left + TForm::kFrameLeft, cy = form_.Top + TForm::kFrameTop;  // client origin
   // A new canvas size not asked for by a resize (Ctrl+Plus …): the window takes it again.
   if (cw != canvasW_ || ch != canvasH_) {
     if (!imNutzerResize_) vomNutzer_ = false;

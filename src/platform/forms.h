@@ -182,7 +182,7 @@ class TForm : public TObject {
   std::string Caption;
   int Width, Height;               // outer size, frame and caption bar included
   int Left = 0, Top = 0;           // outer position on the screen; FLTK puts the client area at
-                                   // Left + 8, Top + 27 inside the assumed frame
+                                   // Left + kFrameLeft, Top + kFrameTop inside the assumed frame
   TNotifyEvent OnCreate;
   TControl* ActiveControl = nullptr;  // has the keyboard focus when the window opens
   TPopupMenu PopupMenu;
@@ -270,8 +270,10 @@ class TForm : public TObject {
   void WriteClientSvg(const std::string& path) const;
 
   // Client size that the outer Width × Height leaves inside the assumed frame.
-  static constexpr int kFrameWidth = 8 + 8;     // left and right border
-  static constexpr int kFrameHeight = 27 + 8;   // caption bar with top border, bottom border
+  static constexpr int kFrameLeft = 8;                  // left border
+  static constexpr int kFrameTop = 27;                  // caption bar with top border
+  static constexpr int kFrameWidth = kFrameLeft + 8;    // left and right border
+  static constexpr int kFrameHeight = kFrameTop + 8;    // caption bar, top and bottom border
   int ClientWidth() const { return Width - kFrameWidth; }
   int ClientHeight() const { return Height - kFrameHeight; }
 
