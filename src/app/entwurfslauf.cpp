@@ -18,6 +18,7 @@ void Lauf(Zustand& z, void (*entwerfen)(const Entwurfsaufgabe&, Entwurf&)) {
       z.restwert = e.restwert;
     }
   } uebernehmen{stand, z};
+  z.df_entwurf = z.df;
   entwerfen({z.ordnung, {z.fmax, z.df}}, stand);
 }
 

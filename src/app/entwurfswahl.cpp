@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/freies_band.h"
 #include "app/optimum.h"
 #include "circuit/werttext.h"
 #include "text/text.h"
@@ -39,7 +40,7 @@ Schaltungsentwurf EntwurfAufloesen(Entwurfswahl wahl, const Entwurfsstand& stand
     schranken.K = 1.0L;
     return {Entwurfsquelle::k1, OptimumMitSchranken(stand.ordnung, stand.fmax, schranken).k};
   }
-  Schaltungsentwurf e{Entwurfsquelle::fenster, stand.k};
+  Schaltungsentwurf e{stand.frei ? Entwurfsquelle::muster : Entwurfsquelle::fenster, stand.k};
   if (wahl == Entwurfswahl::optimum)
     e = {Entwurfsquelle::optimum, optimum ? optimum->k : OptimumSofort(stand.ordnung, stand.fmax).k};
   // The order-1 stage's gain above the band is |a|/|b|: above the bound, the best design within it.
@@ -48,10 +49,18 @@ Schaltungsentwurf EntwurfAufloesen(Entwurfswahl wahl, const Entwurfsstand& stand
   return e;
 }
 
+std::optional<extended> FreiesFmax(const SchaltungsEingaben& e) {
+  if (!e.fpass_hz) return std::nullopt;
+  const std::optional<extended> fmax = NutzbandAnteil(*e.fpass_hz, e.fs);
+  if (!fmax) throw std::runtime_error(NutzbandFehler(*e.fpass_hz, e.fs));
+  return fmax;
+}
+
 SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl, const Entwurfsstand& stand,
                                   Entwurfsquelle* quelle) {
-  SchaltungsAufgabe A = AufgabeVon(e, stand);
-  const Schaltungsentwurf entwurf = EntwurfAufloesen(wahl, stand, nullptr);
+  const Entwurfsstand im_band = StandImBand(stand, FreiesFmax(e));
+  SchaltungsAufgabe A = AufgabeVon(e, im_band);
+  const Schaltungsentwurf entwurf = EntwurfAufloesen(wahl, im_band, nullptr);
   KoeffizientenSetzen(A, entwurf.k);
   if (quelle) *quelle = entwurf.quelle;
   return A;
@@ -74,7 +83,8 @@ nlohmann::ordered_json OptimumJsonVon(byte ordnung, extended fmax) {
 std::string Vergleichszeile(const MinimaxErgebnis& m, const Entwurfsstand& stand) {
   const extended fenster = FehlerDb(FehlerExtrema(stand.ordnung, stand.fmax, stand.k));
   std::string zeile =
-      Einsetzen(_("Hauptfenster {0} dB, Minimax-Optimum {1} dB"), {Zahl(fenster, 3), Zahl(m.db, 3)});
+      stand.frei ? Einsetzen(_("Mustersuche {0} dB, Minimax-Optimum {1} dB"), {Zahl(fenster, 3), Zahl(m.db, 3)})
+                 : Einsetzen(_("Hauptfenster {0} dB, Minimax-Optimum {1} dB"), {Zahl(fenster, 3), Zahl(m.db, 3)});
   if (m.db > 0.0L) zeile += Einsetzen(_(": Faktor {0}"), {Zahl(fenster / m.db, 3)});
   return zeile;
 }

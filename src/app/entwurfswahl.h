@@ -33,7 +33,8 @@ struct Schaltungsentwurf {
   Koeffizienten k;
 };
 
-// The design of the choice for the order and band edge of `stand`: its design; the minimax optimum
+// The design of the choice for the order and band edge of `stand`: its design (the pattern
+// search's where stand.frei); the minimax optimum
 // `optimum` (nullptr: OptimumSofort's); for k1, where the design's K is within 0.01 dB of 1, the
 // minimax optimum with K = 1. An order-1 design whose |a| exceeds 10·|b| gives way to the minimax
 // optimum under that bound (begrenzt). The optima under bounds are computed here when not yet
@@ -41,8 +42,13 @@ struct Schaltungsentwurf {
 // optimisation raises.
 Schaltungsentwurf EntwurfAufloesen(Entwurfswahl wahl, const Entwurfsstand& stand, const MinimaxErgebnis* optimum);
 
-// The task of the chosen design (EntwurfAufloesen) for the order and band edge of `stand` with
-// these inputs; `quelle`, when given, receives where the design comes from.
+// The band edge f/f_s of e.fpass_hz at e.fs, or none without one. Raises std::runtime_error (the
+// reason) where they do not go together.
+std::optional<extended> FreiesFmax(const SchaltungsEingaben& e);
+
+// The task of the chosen design (EntwurfAufloesen) for the order and band edge of `stand`, or for
+// the band edge of e.fpass_hz with its pattern-search design (StandImBand), with these inputs;
+// `quelle`, when given, receives where the design comes from.
 SchaltungsAufgabe AufgabeGewaehlt(const SchaltungsEingaben& e, Entwurfswahl wahl, const Entwurfsstand& stand,
                                   Entwurfsquelle* quelle = nullptr);
 

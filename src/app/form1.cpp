@@ -7,6 +7,7 @@
 
 #include "app/farben.h"
 #include "app/fehlertext.h"
+#include "app/frequenzgang_fenster.h"
 #include "app/groesse.h"
 #include "app/kontextmenue.h"
 #include "app/neuzeichnen.h"
@@ -100,6 +101,7 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   OnCreate = [this](TObject* s) { FormCreate(s); };
   KontextmenueEinrichten(*this);
   PopupMenu.Items.push_back(SchaltungMenuepunkt(zustand));
+  PopupMenu.Items.push_back(FrequenzgangMenuepunkt([this] { return StandVon(zustand); }));
   PopupMenu.Items.push_back(GroessenMenue());
   OnGroesse = [this](int breite, int hoehe) { GroesseAnpassen(*this, breite, hoehe); };
   OnMassstab = [this](TObject*) {

@@ -80,7 +80,8 @@ std::string Hilfetext() {
          "und |G_ges| über f/f_s. Jede Änderung an einem Steuerelement entwirft und zeichnet neu.\n"
          "Ein Rechtsklick neben die Steuerelemente (oder Umschalt+F10) öffnet das Kontextmenü: Bild,\n"
          "Kurven oder Entwurf speichern (Strg+S: Bild), Koeffizienten kopieren (Strg+Umschalt+C),\n"
-         "das Fenster „Schaltung“ mit der Schaltung zum Entwurf öffnen (F2).");
+         "das Fenster „Schaltung“ mit der Schaltung zum Entwurf öffnen (F2), das Fenster\n"
+         "„Frequenzgang“ mit Betrag, Phase und Gruppenlaufzeit über der Frequenz (F3).");
   s += "\n\n";
   s += _("Optionen:");
   s += "\n";

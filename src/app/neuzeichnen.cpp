@@ -8,6 +8,7 @@
 #include "app/farben.h"
 #include "app/fehlertext.h"
 #include "app/form1.h"
+#include "app/frequenzgang_fenster.h"
 #include "app/schaltung_fenster.h"
 #include "chart/anzeigen.h"
 #include "chart/kurven.h"
@@ -92,9 +93,11 @@ void Neuzeichnen(Zustand& z, TForm1& fenster, void (*entwurfslauf)(Zustand&)) {
     const std::string meldung = Fehlertext(e);
     if (c.Trace()) c.Trace()->Add("ERROR " + meldung);
     SchaltungFolgen(StandVon(z, meldung));
+    FrequenzgangFolgen(StandVon(z, meldung));
     throw;
   }
   SchaltungFolgen(StandVon(z));  // the window "Schaltung", when open, follows the new design
+  FrequenzgangFolgen(StandVon(z));
 }
 
 }  // namespace holdeq

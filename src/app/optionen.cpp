@@ -8,6 +8,8 @@
 #include "app/entwurfswahl.h"
 #include "app/export_csv.h"
 #include "app/form1.h"
+#include "app/frequenzgang_csv.h"
+#include "app/frequenzgang_fenster.h"
 #include "app/hilfe.h"
 #include "app/massstab.h"
 #include "app/optionen_ziel.h"
@@ -118,6 +120,19 @@ Toleranzen, Hinweise und Warnungen als Codes).)")},
               "oder G (48000, 44.1k, 1M), 1 Hz bis 10 GHz"),
      .handbuch = N_(R"(die Abtastrate f_s für die Schaltung zum Entwurf nach der letzten Aktion: eine Zahl in Hz, auch
 mit den Vorsätzen k, M oder G (48000, 44.1k, 1M), von 1\ Hz bis 10\ GHz.)")},
+    {.name = "--fpass",
+     .art = Wertart::wert,
+     .wert = "HZ",
+     .erlaeuterung = N_("eine Zahl in Hz, auch mit k, M oder G: 20k; über 0, höchstens f_s/2"),
+     .braucht = "--fs",
+     .ziel = Wert<&NutzbandLesen, &NutzbandLesefehlerText, &Wiedergabe::schaltung, &SchaltungsOptionen::fpass>(),
+     .hilfe = N_("Nutzband bis f_pass: der Entwurf für diese Bandgrenze (Mustersuche\n"
+                 "des Hauptfensters oder mit --design optimum das Minimax-Optimum);\n"
+                 "Zahl in Hz wie --fs, über 0 und höchstens f_s/2"),
+     .handbuch = N_(R"(das Nutzband bis f_pass in Hz (wie
+.BR \-\-fs ,
+über 0 und höchstens f_s/2): die Schaltung entsteht aus dem Entwurf für diese Bandgrenze statt der
+des Hauptfensters, der Mustersuche des Hauptfensters (window) oder dem Minimax-Optimum (optimum).)")},
     {.name = "--series",
      .art = Wertart::wert,
      .wert = "E12|E24|E48|E96|exakt",
@@ -247,6 +262,53 @@ Teilschaltung opamp1p des Ein-Pol-Modells mit dem GBW aus
 mit
 .B "\-\-opamp ideal"
 eine spannungsgesteuerte Spannungsquelle mit Verstärkung 1e6.)")},
+    {.name = "--response",
+     .art = Wertart::datei,
+     .wert = "FILE",
+     .braucht = "--fs",
+     .ziel = Datei<&Wiedergabe::frequenzgang>(),
+     .schreiben = [](const Wiedergabe& w, const std::string& pfad) {
+       FrequenzgangSchreiben(w.schaltung, Form1->zustand, pfad);
+     },
+     .hilfe = N_("schreibt den Frequenzgang des Entwurfs und der Schaltung (dB,\n"
+                 "Phase, Gruppenlaufzeit, Monte-Carlo-Band) von 0 bis 2 f_s\n"
+                 "als CSV in FILE"),
+     .handbuch = N_(R"(schreibt den Frequenzgang des Entwurfs und seiner Schaltung an 2001 Frequenzen von 0 bis
+2\ f_s als CSV in
+.IR FILE :
+die Kopfzeile nennt, durch Kommas getrennt, die Spalten f_hz, g_sh_db, h_db, product_db, circuit_db,
+mc_p5_db, mc_p95_db, h_phase_deg, product_phase_deg, circuit_phase_deg, h_delay_samples,
+product_delay_samples, h_delay_s, product_delay_s und in_band; dann eine Zeile je Frequenz.)")},
+    {.name = "--response-png",
+     .art = Wertart::datei,
+     .wert = "FILE",
+     .braucht = "--fs",
+     .ziel = Datei<&Wiedergabe::frequenzgang_png>(),
+     .schreiben = [](const Wiedergabe& w, const std::string& pfad) {
+       FrequenzgangBildSchreiben(w.schaltung, Form1->zustand, pfad, false);
+     },
+     .hilfe = N_("schreibt das Bild des Fensters „Frequenzgang“ nach der letzten\n"
+                 "Aktion als PNG in FILE"),
+     .handbuch = N_(R"(schreibt das Bild des Fensters \(BqFrequenzgang\(lq, wie es den Entwurf und die Schaltung von
+.B \-\-response
+zeigt, als PNG in
+.IR FILE ,
+im Maßstab von
+.BR \-\-scale .)")},
+    {.name = "--response-svg",
+     .art = Wertart::datei,
+     .wert = "FILE",
+     .braucht = "--fs",
+     .ziel = Datei<&Wiedergabe::frequenzgang_svg>(),
+     .schreiben = [](const Wiedergabe& w, const std::string& pfad) {
+       FrequenzgangBildSchreiben(w.schaltung, Form1->zustand, pfad, true);
+     },
+     .hilfe = N_("schreibt das Bild des Fensters „Frequenzgang“ nach der letzten\n"
+                 "Aktion als SVG in FILE"),
+     .handbuch = N_(R"(schreibt das Bild des Fensters \(BqFrequenzgang\(lq wie
+.B \-\-response\-png
+als SVG in
+.IR FILE .)")},
     {.name = "--lang",
      .stelle = Stelle::beide,
      .art = Wertart::wert,

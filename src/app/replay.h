@@ -31,6 +31,8 @@ struct Wiedergabe {
   std::optional<std::string> csv;    // file for the curve data
   std::optional<std::string> json;   // file for the design
   std::optional<std::string> netzliste;  // file for the circuit's netlist
+  std::optional<std::string> frequenzgang;  // file for the response over frequency (CSV)
+  std::optional<std::string> frequenzgang_png, frequenzgang_svg;  // the window "Frequenzgang" as pictures
   SchaltungsOptionen schaltung;      // --fs, --series, --topology
   std::optional<Sprache> sprache;    // --lang: the language of the run, else the one chosen before
 };

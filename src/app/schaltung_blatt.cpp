@@ -36,6 +36,8 @@ std::string QuellenText(Entwurfsquelle q) {
       return _("Minimax-Optimum mit |a|/|b| ≤ 10");
     case Entwurfsquelle::k1:
       return _("Minimax-Optimum mit K = 1");
+    case Entwurfsquelle::muster:
+      return _("Mustersuche des Hauptfensters für das Nutzband");
   }
   return "";
 }
@@ -56,6 +58,7 @@ void TFormSchaltung::Zeichnen() {
   const TColor markiert = invertiert ? 0xC0C0FF : 0x000080;
   if (!fs_fehler_.empty()) E_fs->Color = markiert;
   if (!gbw_fehler_.empty()) E_gbw->Color = markiert;
+  if (!nutzband_fehler_.empty()) E_nutzband->Color = markiert;
   Repaint();
 
   TCanvas& c = *Canvas;
@@ -67,6 +70,7 @@ void TFormSchaltung::Zeichnen() {
   Beschriften(c, *CB_tol_r, _("Toleranz R ±"));
   Beschriften(c, *CB_tol_c, _("Toleranz C ±"));
   Beschriften(c, *CB_pegel, _("R-Niveau"));
+  Beschriften(c, *E_nutzband, _("Nutzband bis"));
   Beschriften(c, *E_gbw, "GBW");
   Beschriften(c, *CB_ziel, _("Ziel 95 % ≤"));
   Beschriften(c, *CB_entwurf, _("Entwurf"));
@@ -78,6 +82,10 @@ void TFormSchaltung::Zeichnen() {
     grund += (grund.empty() ? "" : "; ") +
              Einsetzen(_("{0} – gezeigt wird weiter die Schaltung für GBW {1}"),
                        {gbw_fehler_, A.gbw_hz ? FrequenzText(*A.gbw_hz) : std::string(_("wie nötig"))});
+  if (!nutzband_fehler_.empty())
+    grund += (grund.empty() ? "" : "; ") +
+             Einsetzen(_("{0} – gezeigt wird weiter die Schaltung für f_max/f_s = {1}"),
+                       {nutzband_fehler_, Zahl(A.fmax, 4)});
   if (!grund.empty()) {
     c.Font.Color = rot;
     c.TextOut(kRand, 114, grund);

@@ -5,10 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
+#include <exception>
 
 #include <nlohmann/json.hpp>
 
 #include "app/schaltung_texte.h"
+#include "app/zahltext.h"
+#include "design/minimax.h"
 #include "circuit/werttext.h"
 #include "text/text.h"
 
@@ -27,6 +30,25 @@ std::string SiZahl(extended v) {
   if (!std::isfinite(v)) return "";
   char text[32];
   return std::string(text, std::to_chars(text, text + sizeof text, static_cast<double>(v)).ptr);
+}
+
+// The design a circuit realises: its source, K, a, b, band edge, exactly, and its error in dB.
+nlohmann::ordered_json EntwurfsObjekt(const SchaltungsAufgabe& A, Entwurfsquelle quelle) {
+  const Koeffizienten k{A.k.K, A.k.a, A.k.b};
+  nlohmann::ordered_json db;
+  try {
+    db = JsonZahl(FehlerDb(FehlerExtrema(A.ordnung, A.fmax, k)));
+  } catch (const std::exception&) {
+    // an edge outside the formula's range or a pole in the band: no figure
+  }
+  return {{"source", QuellenName(quelle)},
+          {"K", JsonZahl(A.k.K)},
+          {"a", JsonZahl(A.k.a)},
+          {"b", JsonZahl(A.k.b)},
+          {"fpass_hz", JsonZahl(A.fmax * A.fs)},
+          {"fmax", JsonZahl(A.fmax)},
+          {"exact", {{"K", TextExakt(A.k.K)}, {"a", TextExakt(A.k.a)}, {"b", TextExakt(A.k.b)}}},
+          {"db", db}};
 }
 
 }  // namespace
@@ -84,7 +106,7 @@ std::string HinweisCode(Hinweisart h) {
 }
 
 std::string QuellenName(Entwurfsquelle q) {
-  static constexpr const char* namen[] = {"window", "optimum", "bounded", "k1"};  // in the order of Entwurfsquelle
+  static constexpr const char* namen[] = {"window", "optimum", "bounded", "k1", "pattern"};  // in the order of Entwurfsquelle
   return namen[static_cast<int>(q)];
 }
 
@@ -136,6 +158,11 @@ Feldwert FsLesen(std::string_view feld, std::string_view einheit) {
   return FeldLesen(feld, einheit, "f_s", &AbtastrateLesen, &FsLesefehlerText);
 }
 
+Feldwert NutzbandFeldLesen(std::string_view feld, std::string_view einheit) {
+  if (Getrimmt(feld).empty()) return {true, 0.0L, ""};
+  return FeldLesen(feld, einheit, "f_pass", &NutzbandLesen, &NutzbandLesefehlerText);
+}
+
 Feldwert GbwFeldLesen(std::string_view feld, std::string_view einheit) {
   if (Getrimmt(feld).empty()) return {true, 0.0L, ""};
   return FeldLesen(feld, einheit, "GBW", &GbwLesen, &GbwLesefehlerText);
@@ -169,7 +196,7 @@ nlohmann::ordered_json SchaltungJson(const SchaltungsAufgabe& A, const Schaltung
       {"topology", TopologieName(s.topologie)},
       {"r0", wert(s.r_pegel)},
       {"r0_auto", !A.r_pegel.has_value()},
-      {"design", {{"source", QuellenName(quelle)}, {"K", JsonZahl(A.k.K)}, {"a", JsonZahl(A.k.a)}, {"b", JsonZahl(A.k.b)}}},
+      {"design", EntwurfsObjekt(A, quelle)},
       {"parts", ordered_json::array()}};
   for (const Bauteil& b : s.bauteile)
     j["parts"].push_back(

@@ -24,6 +24,7 @@ struct SchaltungsEingaben {
   std::optional<extended> gbw_hz;   // hertz; none: the GBW the circuit needs
   bool vorverzerren = true;         // with gbw_hz
   extended ziel_db = 0.05L;         // target of the tolerance guidance
+  std::optional<extended> fpass_hz;  // hertz; none: the main window's band edge
 };
 
 // The task for the design of `stand` (ordnung, K, a, b, fmax) with these inputs.
@@ -31,10 +32,11 @@ SchaltungsAufgabe AufgabeVon(const SchaltungsEingaben& e, const Entwurfsstand& s
 
 // Where the design a circuit realises comes from: the main window's, the minimax optimum, the
 // minimax optimum with the order-1 stage's gain above the band bounded (where the design chosen
-// exceeds the bound), or the minimax optimum with K = 1 (no divider, no gain stage).
-enum class Entwurfsquelle { fenster, optimum, begrenzt, k1 };
+// exceeds the bound), the minimax optimum with K = 1 (no divider, no gain stage), or the main
+// window's pattern search run for a band edge of the user's.
+enum class Entwurfsquelle { fenster, optimum, begrenzt, k1, muster };
 
-// "window", "optimum", "bounded", "k1", as the design file names them.
+// "window", "optimum", "bounded", "k1", "pattern", as the design file names them.
 std::string QuellenName(Entwurfsquelle q);
 
 // The design file's code of a warning: "capacitor_below_100pF", "resistor_below_100ohm",
@@ -56,6 +58,10 @@ struct Feldwert {
 // unit is chosen beside it, and so is a number with both "," and "." or a thousands separator.
 Feldwert FsLesen(std::string_view feld, std::string_view einheit);
 
+// The band edge f_pass from the window's field "Nutzband bis" in the unit `einheit` ("Hz", "kHz"
+// or "MHz"), as FsLesen; an empty field gives 0: the main window's band edge.
+Feldwert NutzbandFeldLesen(std::string_view feld, std::string_view einheit);
+
 // The GBW from the window's field in the unit `einheit` ("kHz", "MHz" or "GHz"), as FsLesen; an
 // empty field gives 0: the GBW the circuit needs.
 Feldwert GbwFeldLesen(std::string_view feld, std::string_view einheit);
@@ -68,8 +74,9 @@ Feldwert GbwFeldLesen(std::string_view feld, std::string_view einheit);
 std::string Stueckliste(const Schaltung& s);
 
 // The JSON object "circuit" for task A, its circuit s and where its design comes from (see the
-// README for its keys, values in SI units). Non-finite numbers and those of a circuit not
-// realised are null.
+// README for its keys, values in SI units; "design" also with its exact K, a, b as %.21Le and its
+// error in dB over the continuous band). Non-finite numbers and those of a circuit not realised
+// are null.
 nlohmann::ordered_json SchaltungJson(const SchaltungsAufgabe& A, const Schaltung& s, Entwurfsquelle quelle);
 
 // A frequency in hertz with 4 significant digits in Hz, kHz, MHz, GHz or THz: "48 kHz",

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/form1.h"
+#include "app/frequenzgang_fenster.h"
 #include "app/groesse.h"
 #include "app/meldung.h"
 #include "app/platzierung.h"
@@ -100,6 +101,8 @@ TFormSchaltung::TFormSchaltung()
   std::vector<std::string> pegel = Texte(kPegel);
   pegel[0] = _(kPegel[0].text);  // "automatisch"; the levels are numbers
   CB_pegel = Liste(this, "CB_pegel", 780, 10, 100, pegel, 0, 6);
+  E_nutzband = Eingabefeld(this, "E_nutzband", 974, 10, "", 15);
+  CB_nutzband_einheit = Liste(this, "CB_nutzband_einheit", 1048, 10, 52, {"Hz", "kHz", "MHz"}, 1, 16);
   E_gbw = Eingabefeld(this, "E_gbw", 42, 40, "", 7);
   CB_gbw_einheit = Liste(this, "CB_gbw_einheit", 116, 40, 52, {"kHz", "MHz", "GHz"}, 1, 8);  // as GbwFeldLesen
   CB_vorverzerrung = Liste(this, "CB_vorverzerrung", 176, 40, 150, {_("für GBW vorverzerrt"), _("nicht vorverzerrt")}, 0, 9);
@@ -118,6 +121,7 @@ TFormSchaltung::TFormSchaltung()
   B_stueckliste = Knopf(this, "B_stueckliste", _("Stückliste kopieren"), 960, 14);
 
   OnCreate = [this](TObject*) { FormCreate(); };
+  PopupMenu.Items.push_back(FrequenzgangMenuepunkt([this] { return stand_; }));
   PopupMenu.Items.push_back(GroessenMenue());
   OnGroesse = [this](int breite, int hoehe) { GroesseAnpassen(*this, breite, hoehe); };
   OnMassstab = [this](TObject*) {
@@ -132,6 +136,12 @@ TFormSchaltung::TFormSchaltung()
     Getippt(gbw_uhr_, gbw_fehler_, GbwFeldLesen(E_gbw->Text(), CB_gbw_einheit->Text()),
             &TFormSchaltung::GbwGeaendert);
   };
+  E_nutzband->OnChange = [this](TObject*) {
+    Getippt(nutzband_uhr_, nutzband_fehler_, NutzbandFeldLesen(E_nutzband->Text(), CB_nutzband_einheit->Text()),
+            &TFormSchaltung::NutzbandGeaendert);
+  };
+  E_nutzband->OnReturn = [this](TObject*) { NutzbandGeaendert(); };
+  CB_nutzband_einheit->OnClick = [this](TObject*) { NutzbandGeaendert(); };
   E_fs->OnReturn = [this](TObject*) { FsGeaendert(); };
   E_gbw->OnReturn = [this](TObject*) { GbwGeaendert(); };
   CB_einheit->OnClick = [this](TObject*) { FsGeaendert(); };
@@ -144,7 +154,7 @@ TFormSchaltung::TFormSchaltung()
 }
 
 TFormSchaltung::~TFormSchaltung() {
-  for (int uhr : {fs_uhr_, gbw_uhr_})
+  for (int uhr : {fs_uhr_, gbw_uhr_, nutzband_uhr_})
     if (uhr) Application->Backend().TimerAbbrechen(uhr);
   if (FormSchaltung == this) FormSchaltung = nullptr;
 }
@@ -199,6 +209,7 @@ void TFormSchaltung::EingabenGeaendert() {
 const Schaltung& TFormSchaltung::Vorhanden() const {
   if (!fs_fehler_.empty()) throw std::runtime_error(fs_fehler_);
   if (!gbw_fehler_.empty()) throw std::runtime_error(gbw_fehler_);
+  if (!nutzband_fehler_.empty()) throw std::runtime_error(nutzband_fehler_);
   if (!fehler_.empty()) throw std::runtime_error(Einsetzen(_("keine Schaltung: {0}"), {fehler_}));
   if (!schaltung_.realisiert)
     throw std::runtime_error(Einsetzen(

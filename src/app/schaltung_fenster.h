@@ -33,6 +33,8 @@ class TFormSchaltung : public TForm {
   TComboBox* CB_tol_r;
   TComboBox* CB_tol_c;
   TComboBox* CB_pegel;  // "automatisch" or a level
+  TEdit* E_nutzband;    // "Nutzband bis": empty for the main window's band edge
+  TComboBox* CB_nutzband_einheit;
   TEdit* E_gbw;         // empty: the GBW the circuit needs
   TComboBox* CB_gbw_einheit;
   TComboBox* CB_vorverzerrung;  // "für GBW vorverzerrt" or "nicht vorverzerrt"
@@ -61,6 +63,7 @@ class TFormSchaltung : public TForm {
   const Schaltung& Ergebnis() const { return schaltung_; }
   const std::string& FsFehler() const { return fs_fehler_; }    // empty while f_s is valid
   const std::string& GbwFehler() const { return gbw_fehler_; }  // empty while the GBW is valid
+  const std::string& NutzbandFehler() const { return nutzband_fehler_; }  // empty while f_pass is valid
   Entwurfsquelle Quelle() const { return quelle_; }             // of the design the circuit realises
   const std::string& Fehler() const { return fehler_; }       // why there is no circuit to show
   Entwurfswahl Wahl() const { return wahl_; }
@@ -76,14 +79,20 @@ class TFormSchaltung : public TForm {
   // is taken and the circuit follows.
   void FsGeaendert();
   void GbwGeaendert();
+  // f_pass from its field and unit, with f_s as the field gives it: a band edge that does not go
+  // with f_s marks the field "Nutzband bis" and takes neither.
+  void NutzbandGeaendert();
   // A text typed into the field of f_s or GBW (`wert`, as read): refused, it is marked at once; a
   // valid one is taken (`nehmen`) once the user pauses for kTippPauseMs or presses Enter, so that
   // the texts on the way to a number do not set the circuit computing.
   void Getippt(int& uhr, std::string& fehler, const Feldwert& wert, void (TFormSchaltung::*nehmen)());
   void EingabenGeaendert();
-  // The optimum of the current order and band edge as far as it is known: sets optimum_, requests
-  // it where needed and returns why there is no comparison line yet, or "" (schaltung_wahl.cpp).
-  std::string OptimumAbfragen();
+  // The design followed for the band edge of the inputs (StandImBand); where that fails, stand_
+  // with `fehler` set to why.
+  Entwurfsstand ImBand(std::string& fehler) const;
+  // The optimum of the order and band edge of `im_band` as far as it is known: sets optimum_,
+  // requests it where needed and returns why there is no comparison line yet, or "" (schaltung_wahl.cpp).
+  std::string OptimumAbfragen(const Entwurfsstand& im_band);
   // When a requested optimum is kept: the window, if any, follows, unless that happened within
   // the request. Throws nothing.
   static void OptimumFertig();
@@ -110,7 +119,7 @@ class TFormSchaltung : public TForm {
   SchaltungsEingaben eingaben_;
   SchaltungsAufgabe aufgabe_;
   Schaltung schaltung_;
-  std::string fs_fehler_, gbw_fehler_, fehler_;
+  std::string fs_fehler_, gbw_fehler_, nutzband_fehler_, fehler_;
   Entwurfsquelle quelle_ = Entwurfsquelle::fenster;
   Entwurfsstand stand_;  // the design it follows, as last handed
   Entwurfswahl wahl_ = Entwurfswahl::fenster;
@@ -118,7 +127,7 @@ class TFormSchaltung : public TForm {
   std::string vergleich_;
   bool fragt_ = false;  // within OptimumAnfordern (which runs the computation at once headless)
   NeuesterAuftrag<Ansicht, Ansicht> rechnung_;
-  int fs_uhr_ = 0, gbw_uhr_ = 0;  // the pause timers of the fields, 0 while none runs
+  int fs_uhr_ = 0, gbw_uhr_ = 0, nutzband_uhr_ = 0;  // the pause timers of the fields, 0 while none runs
 };
 
 // How long the user pauses in a field before its number is taken, in milliseconds.

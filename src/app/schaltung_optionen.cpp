@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/export_json.h"
+#include "app/freies_band.h"
+#include "app/zahltext.h"
 #include "app/schaltung_texte.h"
 #include "platform/datei.h"
 #include "text/text.h"
@@ -26,6 +28,7 @@ Gelesen<bool> AnAusLesen(std::string_view text) {
 SchaltungsEingaben SchaltungsOptionen::Eingaben() const {
   SchaltungsEingaben e;
   if (fs) e.fs = *fs;
+  e.fpass_hz = fpass;
   if (reihe) e.reihe_r = e.reihe_c = *reihe;
   if (reihe_r) e.reihe_r = *reihe_r;
   if (reihe_c) e.reihe_c = *reihe_c;
@@ -46,6 +49,12 @@ bool SchaltungsOptionenPruefen(const SchaltungsOptionen& o, std::string& fehler)
   }
   if (o.vorverzerren && !o.gbw) {
     fehler = _("--predistort ohne --gbw (erlaubt: --predistort on|off nur zusammen mit --gbw HZ)");
+    return false;
+  }
+  if (o.fpass && o.fs && !NutzbandAnteil(*o.fpass, *o.fs)) {
+    // The reader refused 0 and below already: too large is what is left.
+    fehler = "--fpass " + TextDouble(*o.fpass) + " zu groß für --fs " + TextDouble(*o.fs) +
+             " (erlaubt: --fpass HZ über 0 und höchstens f_s/2 = " + FrequenzText(*o.fs / 2.0L) + ")";
     return false;
   }
   return true;

@@ -15,7 +15,8 @@
 namespace holdeq {
 
 struct SchaltungsOptionen {
-  std::optional<extended> fs;  // hertz
+  std::optional<extended> fs;     // hertz
+  std::optional<extended> fpass;  // hertz: the band edge of the design, else the window's
   std::optional<Reihe> reihe, reihe_r, reihe_c;
   std::optional<Topologie> topologie;
   std::optional<Entwurfswahl> entwurf;
@@ -43,7 +44,7 @@ std::string WederAnNochAus(Lesefehler);
 Gelesen<bool> AnAusLesen(std::string_view text);
 
 // After all arguments, beside what each option needs: --gbw does not go with --opamp ideal, and
-// --predistort needs --gbw. False with `fehler` set to one line.
+// --predistort needs --gbw, and --fpass lies in 0 < f_pass/f_s <= 0.5. False with `fehler` set to one line.
 bool SchaltungsOptionenPruefen(const SchaltungsOptionen& o, std::string& fehler);
 
 // The task of the design chosen by --design (the window's design of `z` by default) with the

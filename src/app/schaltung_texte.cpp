@@ -170,6 +170,9 @@ std::string ZahlLesefehlerText(const std::string& name, const std::string& berei
 
 std::string FsLesefehlerText(Lesefehler f) { return ZahlLesefehlerText("f_s", _("zwischen 1 Hz und 10 GHz"), f); }
 std::string GbwLesefehlerText(Lesefehler f) { return ZahlLesefehlerText("GBW", _("zwischen 1 Hz und 10 THz"), f); }
+std::string NutzbandLesefehlerText(Lesefehler f) {
+  return ZahlLesefehlerText("f_pass", _("größer als 0 und höchstens 5 GHz"), f);
+}
 std::string PegelLesefehlerText(Lesefehler f) {
   return ZahlLesefehlerText("R0", _("zwischen 100 Ω und 1 MΩ"), f);
 }

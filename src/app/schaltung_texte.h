@@ -29,6 +29,7 @@ std::string ZahlLesefehlerText(const std::string& name, const std::string& berei
 // and the tolerance target (0.001 … 10 dB).
 std::string FsLesefehlerText(Lesefehler f);
 std::string GbwLesefehlerText(Lesefehler f);
+std::string NutzbandLesefehlerText(Lesefehler f);  // f_pass, above 0 and up to 5 GHz
 std::string PegelLesefehlerText(Lesefehler f);
 std::string ZielLesefehlerText(Lesefehler f);
 

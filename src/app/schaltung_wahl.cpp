@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "app/freies_band.h"
+#include "app/frequenzgang_fenster.h"
 #include "app/optimum.h"
 #include "app/schaltung_fenster.h"
 #include "app/fehlertext.h"
@@ -13,11 +15,20 @@
 
 namespace holdeq {
 
-std::string TFormSchaltung::OptimumAbfragen() {
+Entwurfsstand TFormSchaltung::ImBand(std::string& fehler) const {
+  try {
+    return StandImBand(stand_, FreiesFmax(eingaben_));
+  } catch (const std::exception& e) {
+    fehler = Fehlertext(e);
+    return stand_;
+  }
+}
+
+std::string TFormSchaltung::OptimumAbfragen(const Entwurfsstand& im_band) {
   optimum_.reset();
-  if (!stand_.fehler.empty()) return "";  // the main window's design is not to be trusted
+  if (!im_band.fehler.empty()) return "";  // the main window's design is not to be trusted
   fragt_ = true;
-  const OptimumStand stand = OptimumAnfordern(stand_.ordnung, stand_.fmax, [] { OptimumFertig(); });
+  const OptimumStand stand = OptimumAnfordern(im_band.ordnung, im_band.fmax, [] { OptimumFertig(); });
   fragt_ = false;
   if (stand.laeuft) return _("Minimax-Optimum wird berechnet …");
   if (!stand.ergebnis) return Einsetzen(_("kein Minimax-Optimum: {0}"), {stand.fehler});
@@ -29,15 +40,16 @@ void TFormSchaltung::Neu() {
   if (!Visible()) return;
   // The task on the event loop (the optimum's cache lives here), its circuit off it.
   Ansicht a;
-  a.aufgabe = AufgabeVon(eingaben_, stand_);
-  a.fehler = stand_.fehler;
-  a.vergleich = OptimumAbfragen();
-  if (optimum_) a.vergleich_mit = std::pair(*optimum_, stand_);
+  const Entwurfsstand stand = ImBand(a.fehler);
+  a.aufgabe = AufgabeVon(eingaben_, stand);
+  if (a.fehler.empty()) a.fehler = stand.fehler;
+  a.vergleich = OptimumAbfragen(stand);
+  if (optimum_) a.vergleich_mit = std::pair(*optimum_, stand);
   if (a.fehler.empty() && wahl_ == Entwurfswahl::optimum && !optimum_)
     a.fehler = a.vergleich;  // still being computed, or why there is none
   if (a.fehler.empty()) {
     try {
-      const Schaltungsentwurf e = EntwurfAufloesen(wahl_, stand_, optimum_ ? &*optimum_ : nullptr);
+      const Schaltungsentwurf e = EntwurfAufloesen(wahl_, stand, optimum_ ? &*optimum_ : nullptr);
       KoeffizientenSetzen(a.aufgabe, e.k);
       a.quelle = e.quelle;
     } catch (const std::exception& e) {
@@ -82,6 +94,7 @@ void TFormSchaltung::Zeigen(Ansicht&& a) {
   vergleich_ = std::move(a.vergleich);
   quelle_ = a.quelle;
   Zeichnen();
+  FrequenzgangFolgtSchaltung(FrequenzgangAuftragVon(stand_));  // the window "Frequenzgang" follows this circuit
 }
 
 void TFormSchaltung::Nachholen() { rechnung_.Sofort(); }

@@ -23,6 +23,7 @@ struct Zustand {
 
   // The design (constants: design/guete.h, design/entwurf.h).
   extended df = 0.005L;  // band step of the design; each redraw leaves its own for the next one
+  extended df_entwurf = 0.005L;  // the band step the last design run used (df before that redraw)
   KoeffVektor koeff{};   // designed coefficients: [1] K, [2] a, [3] b
   AktivMaske aktiv{};    // coefficients the minimiser may vary
   extended restwert = 0.0L;  // criterion value left by the last minimisation

@@ -77,6 +77,8 @@ Gelesen<extended> AbtastrateLesen(std::string_view text) { return ZahlLesen(text
 
 Gelesen<extended> GbwLesen(std::string_view text) { return ZahlLesen(text, kGbwMin, kGbwMax); }
 
+Gelesen<extended> NutzbandLesen(std::string_view text) { return ZahlLesen(text, 0.0L, kNutzbandMax); }
+
 Gelesen<std::optional<extended>> PegelLesen(std::string_view text) {
   if (text == "auto") return {true, std::nullopt, Lesefehler::keiner};
   const Gelesen<extended> r = ZahlLesen(text, kPegelMin, kPegelMax);

@@ -32,6 +32,7 @@ struct Gelesen {
 };
 
 inline constexpr extended kFsMin = 1.0L, kFsMax = 1.0e10L;         // sampling rate, hertz
+inline constexpr extended kNutzbandMax = 5.0e9L;                  // band edge, hertz
 inline constexpr extended kGbwMin = 1.0L, kGbwMax = 1.0e13L;       // a given GBW, hertz
 inline constexpr extended kPegelMin = 100.0L, kPegelMax = 1.0e6L;  // impedance level, ohm
 inline constexpr extended kZielMin = 0.001L, kZielMax = 10.0L;     // target of the tolerance guidance, dB
@@ -45,6 +46,8 @@ Gelesen<extended> ZahlLesen(std::string_view text, extended min, extended max, b
 // f_s in hertz, 1 Hz … 10 GHz; a GBW in hertz, 1 Hz … 10 THz: ZahlLesen.
 Gelesen<extended> AbtastrateLesen(std::string_view text);
 Gelesen<extended> GbwLesen(std::string_view text);
+// A band edge in hertz, above 0 and up to 5 GHz (half the largest f_s): ZahlLesen.
+Gelesen<extended> NutzbandLesen(std::string_view text);
 
 // The impedance level in ohm, 100 Ω … 1 MΩ, as ZahlLesen; "auto": none (chosen automatically).
 Gelesen<std::optional<extended>> PegelLesen(std::string_view text);

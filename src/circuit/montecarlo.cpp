@@ -46,6 +46,14 @@ std::size_t Rang95(std::size_t n) { return (95 * n + 99) / 100; }  // ceil(0.95Â
 
 }  // namespace
 
+std::vector<Teile> Streuteile(const Streulauf& L, extended tol_r, extended tol_c, int laeufe) {
+  if (laeufe < 1) throw SchaltungsFehler(Aufgabenfehler::laeufe);
+  Streuer streuer(L, tol_r, tol_c);
+  std::vector<Teile> teile(static_cast<std::size_t>(laeufe));
+  for (Teile& t : teile) t = streuer.Naechste();
+  return teile;
+}
+
 Streuung MonteCarlo(const Streulauf& L, extended tol_r, extended tol_c, int laeufe, std::optional<extended> trimm_k) {
   if (laeufe < 1) throw SchaltungsFehler(Aufgabenfehler::laeufe);
   Streuer streuer(L, tol_r, tol_c);

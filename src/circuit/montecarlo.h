@@ -37,6 +37,9 @@ struct Streulauf {
 Streuung MonteCarlo(const Streulauf& L, extended tol_r, extended tol_c, int laeufe,
                     std::optional<extended> trimm_k = std::nullopt);
 
+// The parts of the `laeufe` circuits MonteCarlo runs without trimming, in its order.
+std::vector<Teile> Streuteile(const Streulauf& L, extended tol_r, extended tol_c, int laeufe);
+
 // Whether the 95th percentile of MonteCarlo's errors (same circuits) stays at or below ziel_db;
 // stops as soon as that is decided.
 bool P95Hoechstens(const Streulauf& L, extended tol_r, extended tol_c, int laeufe, extended ziel_db);

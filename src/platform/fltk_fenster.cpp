@@ -2,6 +2,7 @@
 #include "platform/fltk_fenster.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/rgb.h"
 
@@ -151,6 +152,19 @@ int TFormWindow::handle(int e) {
     MenueZeigen(form_, Fl::event_x(), Fl::event_y());
     Update();
     return 1;
+  }
+  if ((e == FL_ENTER || e == FL_MOVE || e == FL_LEAVE) && form_.OnMausBewegung) {
+    Fl_Double_Window::handle(e);  // the controls' own hover handling
+    if (e == FL_LEAVE) {
+      form_.UserMausBewegung(-1, -1);
+    } else {
+      // Pixels of the window to units of the picture, which sits at the offset (VersatzX/Y).
+      const double s = form_.Massstab();
+      form_.UserMausBewegung(static_cast<int>(std::floor((Fl::event_x() - form_.VersatzX) / s)),
+                             static_cast<int>(std::floor((Fl::event_y() - form_.VersatzY) / s)));
+    }
+    Update();
+    return 1;  // FL_ENTER must be taken for FL_MOVE to follow
   }
   if (e == FL_KEYBOARD || e == FL_SHORTCUT) {
     const int taste = Fl::event_key();

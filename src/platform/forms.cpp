@@ -216,6 +216,11 @@ TForm::~TForm() {
   delete Canvas;
 }
 
+void TForm::UserMausBewegung(int x, int y) {
+  if (!OnMausBewegung) return;
+  Abgefangen([&] { OnMausBewegung(x, y); });
+}
+
 void TForm::UserEscape() {
   if (this != Application->MainForm()) Close();
 }

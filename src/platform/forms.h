@@ -199,6 +199,11 @@ class TForm : public TObject {
   void UserEscape();
   // Whether an item of the pop-up menu has this shortcut.
   bool HasShortCut(const std::string& taste) const;
+  // The mouse moved over the client area, no button pressed, to (x, y) in units (the picture's,
+  // whatever the scale); (-1, -1): it left the window. Runs OnMausBewegung; an escaping exception
+  // goes to Application->ShowException.
+  void UserMausBewegung(int x, int y);
+  std::function<void(int x, int y)> OnMausBewegung;
 
   // A short message over the client area, e.g. that something worked: `text` with its top left
   // at (x, y) in `farbe`, in the canvas's font, for `ms` milliseconds; then the platform's timer

@@ -20,17 +20,17 @@ using Abweisungen = test::ProgrammStart;
 const std::string kAufruf =
     "erlaubt: holdeq [--lang de|en] [--scale S]  |  holdeq --headless [select:CONTROL:INDEX | click:B_invertieren | "
     "click:Button1 | type:CB_fo:TEXT ...] [--report] [--trace FILE] [--png FILE] [--svg FILE] [--csv FILE] [--json FILE] "
-    "[--fs HZ [--series E12|E24|E48|E96|exakt] [--series-r E12|E24|E48|E96|exakt] [--series-c E12|E24|E48|E96|exakt] "
+    "[--fs HZ [--fpass HZ] [--series E12|E24|E48|E96|exakt] [--series-r E12|E24|E48|E96|exakt] [--series-c E12|E24|E48|E96|exakt] "
     "[--topology sk|mfb] [--design window|optimum|k1] [--gbw HZ] [--opamp ideal|single-pole] [--predistort on|off] "
-    "[--r0 auto|OHM] [--target-db DB] [--netlist FILE]] [--lang de|en] [--scale S]  |  holdeq --version  |  "
+    "[--r0 auto|OHM] [--target-db DB] [--netlist FILE] [--response FILE] [--response-png FILE] [--response-svg FILE]] [--lang de|en] [--scale S]  |  holdeq --version  |  "
     "holdeq --help";
 // Everything allowed after --headless, as an unknown action or option lists it.
 const std::string kAlles =
     " (erlaubt: select:CONTROL:INDEX, click:B_invertieren, click:Button1, type:CB_fo:TEXT, --report, --trace FILE, "
-    "--png FILE, --svg FILE, --csv FILE, --json FILE, --fs HZ, --series E12|E24|E48|E96|exakt, "
+    "--png FILE, --svg FILE, --csv FILE, --json FILE, --fs HZ, --fpass HZ, --series E12|E24|E48|E96|exakt, "
     "--series-r E12|E24|E48|E96|exakt, --series-c E12|E24|E48|E96|exakt, --topology sk|mfb, "
     "--design window|optimum|k1, --gbw HZ, --opamp ideal|single-pole, --predistort on|off, --r0 auto|OHM, "
-    "--target-db DB, --netlist FILE, --lang de|en, --scale S)";
+    "--target-db DB, --netlist FILE, --response FILE, --response-png FILE, --response-svg FILE, --lang de|en, --scale S)";
 const std::string kGbw = " (erlaubt: --gbw HZ, eine Zahl in Hz, auch mit k, M oder G: 10M, 2.5G; 1 Hz bis 10 THz)";
 const std::string kR0 = " (erlaubt: --r0 auto|OHM, auto oder eine Zahl in Ω, auch mit k oder M: 4.7k; 100 Ω bis 1 MΩ)";
 const std::string kZiel = " (erlaubt: --target-db DB, eine Zahl in dB: 0.05; 0.001 bis 10)";
@@ -160,6 +160,17 @@ const Fall kFaelle[] = {
     {{"--headless", "--fs", "48k", "--series-r", "E6"},
      "--series-r \"E6\": unbekannte Reihe (erlaubt: --series-r E12|E24|E48|E96|exakt)"},
     {{"--headless", "--fs", "48k", "--series-c"}, "--series-c ohne Wert (erlaubt: --series-c E12|E24|E48|E96|exakt)"},
+    {{"--headless", "--fs", "48k", "--fpass", "0"},
+     "--fpass \"0\": f_pass muss größer als 0 sein (erlaubt: --fpass HZ, eine Zahl in Hz, auch mit k, M oder G: 20k; "
+     "über 0, höchstens f_s/2)"},
+    {{"--headless", "--fs", "44.1k", "--fpass", "22.1k"},
+     "--fpass 22100 zu groß für --fs 44100 (erlaubt: --fpass HZ über 0 und höchstens f_s/2 = 22.05 kHz)"},
+    {{"--headless", "--fs", "48k", "--response"}, "--response ohne Dateinamen (erlaubt: --response FILE)"},
+    // The window "Frequenzgang" as a picture: a file of its own, with the circuit's f_s.
+    {{"--headless", "--response-png", "x.png"}, "--response-png ohne --fs (erlaubt: --response-png nur zusammen mit --fs HZ)"},
+    {{"--headless", "--fs", "48k", "--response-svg"}, "--response-svg ohne Dateinamen (erlaubt: --response-svg FILE)"},
+    {{"--headless", "--fs", "48k", "--response", "f", "--response-png", "f"},
+     "--response \"f\" und --response-png \"f\" nennen dieselbe Datei (erlaubt: zwei verschiedene Dateien)"},
     {{"--headless", "--fs", "48k", "--gbw", "0"}, "--gbw \"0\": GBW muss größer als 0 sein" + kGbw},
     {{"--headless", "--fs", "48k", "--gbw", "20000G"}, "--gbw \"20000G\": GBW muss zwischen 1 Hz und 10 THz liegen" + kGbw},
     {{"--headless", "--fs", "48k", "--gbw", "10MHz"}, "--gbw \"10MHz\": GBW: unerwartetes Zeichen nach der Zahl" + kGbw},

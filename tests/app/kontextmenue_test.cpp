@@ -60,7 +60,7 @@ TEST_F(Kontextmenue, ItemsShortcutsAndTheDialogsQuestions) {
                                                  "Koeffizienten kopieren [Ctrl+Shift+C]",
                                                  "Bild speichern (Maßstab 2) \u2026 []",
                                                  "Bild speichern (Maßstab 3) \u2026 []",
-                                                 "Schaltung \u2026 [F2]", "Größe []"}));
+                                                 "Schaltung \u2026 [F2]", "Frequenzgang \u2026 [F3]", "Größe []"}));
   Form1->RG_Ordnung->UserSelect(1);
   Form1->CB_fmax->UserSelect(1);
   EXPECT_TRUE(Form1->UserShortCut("Ctrl+S"));

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/schaltung_texte.h"
+#include "app/zahltext.h"
+#include "design/minimax.h"
 #include "circuit/werttext.h"
 
 namespace holdeq {
@@ -50,8 +52,13 @@ TEST(SchaltungJson, HasTheKeysOfEachOrderInSiUnits) {
   EXPECT_EQ(j2["topology"], "mfb");
   EXPECT_EQ(j2["r0"], 10000.0);  // automatic at 48 kHz
   EXPECT_EQ(j2["r0_auto"], true);
+  // The exact values are those of the task, not of the doubles beside them; db by the optimum's formula.
+  const extended db = FehlerDb(FehlerExtrema(2, 0.5L, {A2.k.K, A2.k.a, A2.k.b}));
   EXPECT_EQ(j2["design"], nlohmann::ordered_json::parse(R"({"source": "optimum", "K": 1.0001953125, "a": 0.6705078125,
-                                                           "b": 1.83017578125})"));
+                                                           "b": 1.83017578125, "fpass_hz": 24000.0, "fmax": 0.5,
+                                                           "exact": {"K": ")" + TextExakt(A2.k.K) + R"(", "a": ")" +
+                                                           TextExakt(A2.k.a) + R"(", "b": ")" + TextExakt(A2.k.b) +
+                                                           R"("}, "db": )" + TextDouble(db) + "}"));
   EXPECT_EQ(j2["f0"], static_cast<double>(s2.f0));
   EXPECT_EQ(j2["gbw_hz"], static_cast<double>(s2.gbw_hz));
   EXPECT_EQ(Schluessel(j2["opamp"]), (Liste{"model", "a0", "gbw_hz", "gbw_needed_hz", "predistorted", "db_ideal",

@@ -9,6 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/fenster_hilfe.sh"
 
 # The controls of the window "Schaltung": x,y,w,h.
 schaltung_steuer=(32,10,80,21 116,10,52,21 236,10,62,21 356,10,62,21 506,10,62,21 656,10,62,21 780,10,100,21
+  974,10,70,21 1048,10,52,21
   42,40,70,21 116,40,52,21 176,40,150,21 420,40,80,21 560,40,200,21 10,68,300,41 810,76,140,25 960,76,140,25)
 
 # True when the window "Schaltung" shows, outside its controls, the picture soll_NAME.png.
