@@ -163,7 +163,7 @@ int TFormWindow::handle(int e) {
       form_.UserMausBewegung(static_cast<int>(std::floor((Fl::event_x() - form_.VersatzX) / s)),
                              static_cast<int>(std::floor((Fl::event_y() - form_.VersatzY) / s)));
     }
-    Update();
+    // No Update here: a window that shows the move redraws itself (Repaint); most moves change nothing.
     return 1;  // FL_ENTER must be taken for FL_MOVE to follow
   }
   if (e == FL_KEYBOARD || e == FL_SHORTCUT) {
