@@ -21,6 +21,7 @@
 #include "platform/backend.h"
 #include "platform/fltk_fenster.h"
 #include "platform/fltk_intern.h"
+#include "platform/fltk_uebergabe.h"
 #include "platform/font.h"
 #include "platform/rgb.h"
 #include "text/text.h"
@@ -85,9 +86,6 @@ class TFltkBackend final : public TBackend {
       fl_open_display(d);
     }
     Fl::visual(FL_RGB);
-    // Lets a worker hand its result back through Fl::awake; taken once by the event loop's thread.
-    static const bool gesperrt = (Fl::lock(), true);
-    (void)gesperrt;
     // FLTK keeps the pointer: the text lives in the application object for the whole run.
     if (!Application->Fensterklasse.empty()) Fl_Window::default_xclass(Application->Fensterklasse.c_str());
     // Controls write in the canvas's family (leading blank: the plain style of the face). FLTK
@@ -192,11 +190,11 @@ class TFltkBackend final : public TBackend {
   }
   void Background(std::function<void()> arbeit, std::function<void()> fertig) override {
     const int nummer = ++letzterLauf_;
-    auto* auftrag = new TAuftrag{std::move(fertig), lebendig_, this, nummer};
+    auto auftrag = std::make_shared<TAuftrag>(TAuftrag{std::move(fertig), lebendig_, this, nummer});
     // Fertig runs on this thread, so it cannot look for the worker before it is entered here.
-    laeufe_.emplace(nummer, std::thread([arbeit = std::move(arbeit), auftrag] {
+    laeufe_.emplace(nummer, std::thread([arbeit = std::move(arbeit), auftrag, uebergabe = &uebergabe_] {
                       arbeit();
-                      Fl::awake(&Fertig, auftrag);
+                      uebergabe->Senden([auftrag] { Fertig(*auftrag); });
                     }));
   }
   int Timer(int ms, std::function<void()> wenn) override {
@@ -227,15 +225,14 @@ class TFltkBackend final : public TBackend {
   };
   // Runs on the event loop's thread, inside Fl::wait. The worker has handed over and is ending:
   // it is joined here, so that finished workers do not pile up for the whole run.
-  static void Fertig(void* daten) {
-    std::unique_ptr<TAuftrag> auftrag(static_cast<TAuftrag*>(daten));
-    if (!*auftrag->lebendig) return;
-    auto& laeufe = auftrag->backend->laeufe_;
-    if (auto it = laeufe.find(auftrag->nummer); it != laeufe.end()) {
+  static void Fertig(const TAuftrag& auftrag) {
+    if (!*auftrag.lebendig) return;
+    auto& laeufe = auftrag.backend->laeufe_;
+    if (auto it = laeufe.find(auftrag.nummer); it != laeufe.end()) {
       it->second.join();
       laeufe.erase(it);
     }
-    auftrag->fertig();
+    auftrag.fertig();
   }
   struct TUhr {
     TFltkBackend* backend;
@@ -264,6 +261,7 @@ class TFltkBackend final : public TBackend {
   std::shared_ptr<bool> lebendig_ = std::make_shared<bool>(true);
   int letzterLauf_ = 0;
   std::map<int, std::thread> laeufe_;  // workers whose result has not been taken yet
+  fltk::TUebergabe uebergabe_;         // workers' results back to this thread
   int letzteUhr_ = 0;
   std::map<int, std::unique_ptr<TUhr>> uhren_;  // timers not yet run
 };
