@@ -33,12 +33,13 @@ zeigt2() { "$werkzeug" foto "$fenster" ist_start.png 2014 1410 && "$werkzeug" ve
 bis zeigt2 || fehler "nicht das Bild von --headless --scale 2: $(cat vergleich.txt)"
 echo "ok: wie --headless --scale 2"
 
-xdotool mousemove --sync --window "$fenster" 500 300 key ctrl+plus
+# The pointer rests on the window since the start; xdotool's --sync would wait 15 s for a move.
+xdotool key ctrl+plus
 bis hat_groesse "$fenster" 2518 1763 || fehler "Strg+Plus: nicht 2518 × 1763, sondern ${WIDTH} × ${HEIGHT}"
 echo "ok: Strg+Plus, Maßstab 2.5"
 bis test -s konfig/holdeq/einstellungen || fehler "der Maßstab wird nicht gemerkt"
 grep -qx "massstab = 2.5" konfig/holdeq/einstellungen || fehler "gemerkt: $(cat konfig/holdeq/einstellungen)"
-xdotool mousemove --sync --window "$fenster" 500 300 key ctrl+0
+xdotool key ctrl+0
 bis hat_groesse "$fenster" 2014 1410 || fehler "Strg+0: nicht 2014 × 1410, sondern ${WIDTH} × ${HEIGHT}"
 bis zeigt2 || fehler "nach Strg+0 nicht das Bild von --scale 2: $(cat vergleich.txt)"
 echo "ok: Strg+0 zurück auf 2"
@@ -59,7 +60,7 @@ zeigt_gross() { "$werkzeug" foto "$fenster" ist_gross.png 2600 1780 &&
   "$werkzeug" vergleich ist_gross.png soll_gross.png --rest '$00000000' --bei 41,8 "${steuer25[@]}" >vergleich.txt; }
 bis zeigt_gross || fehler "2600 × 1780: $(cat vergleich.txt)"
 echo "ok: größer gezogen, Maßstab 2.5 mittig"
-xdotool mousemove --sync --window "$fenster" 500 300 key ctrl+0
+xdotool key ctrl+0
 bis hat_groesse "$fenster" 2014 1410 || fehler "Strg+0 nach dem Ziehen: ${WIDTH} × ${HEIGHT}"
 
 xdotool key F2
@@ -82,5 +83,5 @@ xdotool mousemove --sync --window "$schaltung" 1500 1200 key ctrl+plus
 bis hat_groesse "$schaltung" 2775 1800 || fehler "Strg+Plus in Schaltung: ${WIDTH} × ${HEIGHT}"
 bis hat_groesse "$fenster" 2518 1763 || fehler "Strg+Plus in Schaltung: Hauptfenster ${WIDTH} × ${HEIGHT}"
 echo "ok: Strg+Plus in Schaltung vergrößert beide"
-xdotool mousemove --sync --window "$schaltung" 1500 1200 key ctrl+0
+xdotool key ctrl+0
 bis hat_groesse "$fenster" 2014 1410 || fehler "Strg+0 in Schaltung: Hauptfenster ${WIDTH} × ${HEIGHT}"

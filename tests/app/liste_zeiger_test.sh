@@ -14,10 +14,10 @@ lebt() { kill -0 "$pid" 2>/dev/null || fehler "das Programm ist beendet: $*"; }
 
 starten
 # How each kind opens from the keyboard, the pointer resting on the main window: the band edge's
-# drop-down list (it has the focus) with the space bar, the pop-up menu with Shift+F10.
+# drop-down list (it has the focus) with the space bar, the pop-up menu with Shift+F10. The
+# pointer goes back at the end of each case: xdotool's --sync waits 15 s when it is already there.
 for oeffnen in space shift+F10; do
   for taste in BackSpace shift+Tab Tab Down Up; do
-    xdotool mousemove --sync --window "$fenster" 500 300
     xdotool key "$oeffnen"
     bis menue_offen || fehler "$oeffnen öffnet nichts"
     xdotool mousemove --sync --window "$fenster" 650 450  # off the list, in the same window
@@ -25,12 +25,12 @@ for oeffnen in space shift+F10; do
     bis menue_zu || { lebt "$oeffnen, Zeiger weg, $taste"; fehler "$oeffnen, $taste: Escape schließt nicht"; }
     lebt "$oeffnen, Zeiger weg, $taste"
     echo "ok: $oeffnen, Zeiger weg, $taste"
+    xdotool mousemove --sync --window "$fenster" 500 300
   done
 done
 
 # With the pointer off the list the keys step from the item it opened on: Down, Down, BackSpace
 # (back one) and Return take the second band edge.
-xdotool mousemove --sync --window "$fenster" 500 300
 xdotool key space
 bis menue_offen || fehler "die Liste öffnet nicht"
 xdotool mousemove --sync --window "$fenster" 650 450

@@ -54,8 +54,9 @@ ruhig() { "$werkzeug" foto "$schaltung" ist_vorher2.png 1110 720 && cmp -s ist_v
 bis ruhig || fehler "das Fenster Schaltung kommt nicht zur Ruhe"
 wie_beim_start() { "$werkzeug" foto "$schaltung" ist_jetzt.png 1110 720 &&
   "$werkzeug" vergleich ist_jetzt.png ist_vorher.png "${schaltung_steuer[@]:1}" >vergleich.txt; }
+# The pointer stays on the main window (xdotool's --sync would wait 15 s for a move).
 for schritt in F2 F2 F2 Escape; do
-  xdotool mousemove --sync --window "$fenster" 10 300 key "$schritt"
+  xdotool key "$schritt"
   bis wie_beim_start || fehler "nach $schritt im Hauptfenster: $(cat vergleich.txt)"
 done
 kill -0 "$pid" || fehler "Escape beendet das Programm"
