@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <utility>
 #include <numbers>
 #include <string_view>
 
@@ -52,6 +54,57 @@ void Abwickeln(std::vector<double>& grad) {
   for (std::size_t i = 1; i < grad.size(); ++i) grad[i] -= 360.0 * std::round((grad[i] - grad[i - 1]) / 360.0);
 }
 
+using V2 = double __attribute__((vector_size(16)));  // two circuits per instruction
+
+// NaN (0/0) ranks as the largest, so that the order of the circuits stays strict.
+constexpr double kUnendlich = std::numeric_limits<double>::infinity();
+double OhneNaN(double q) { return q == q ? q : kUnendlich; }
+V2 OhneNaN(V2 q) { return q == q ? q : V2{kUnendlich, kUnendlich}; }
+
+// Of m circuits the `anzahl` smallest values (largest unless `kleinste`), kept from one grid
+// frequency to the next; Neu returns the last of them for the new values: the value of rank
+// `anzahl` − 1 counted from that end. Neighbouring frequencies keep nearly the same circuits, so
+// the pass over the others, two at a time, rarely finds one to take in.
+template <bool kleinste>
+class Rangplatz {
+ public:
+  Rangplatz(std::size_t m, std::size_t anzahl) : drin_(m, 0) {
+    for (std::size_t k = 0; k < anzahl; ++k) halde_.push_back({0.0, static_cast<std::uint32_t>(k)}), drin_[k] = 1;
+  }
+  double Neu(const std::vector<double>& werte) {
+    for (Eintrag& e : halde_) e.first = werte[e.second];
+    std::make_heap(halde_.begin(), halde_.end(), Vor);
+    const std::size_t m = werte.size();
+    std::size_t k = 0;
+    for (; k + 2 <= m; k += 2) {
+      V2 v;
+      std::memcpy(&v, werte.data() + k, sizeof v);
+      const double t = halde_.front().first;
+      const auto vorn = kleinste ? v < V2{t, t} : v > V2{t, t};
+      if ((vorn[0] | vorn[1]) == 0) continue;
+      Nehmen(werte, k), Nehmen(werte, k + 1);
+    }
+    for (; k < m; ++k) Nehmen(werte, k);
+    return halde_.front().first;
+  }
+
+ private:
+  using Eintrag = std::pair<double, std::uint32_t>;  // value, circuit
+  // The heap's order: its top is the last of the kept ones.
+  static bool Vor(const Eintrag& a, const Eintrag& b) { return kleinste ? a.first < b.first : a.first > b.first; }
+  void Nehmen(const std::vector<double>& werte, std::size_t k) {
+    const Eintrag neu{werte[k], static_cast<std::uint32_t>(k)};
+    if (drin_[k] || !Vor(neu, halde_.front())) return;
+    std::pop_heap(halde_.begin(), halde_.end(), Vor);
+    drin_[halde_.back().second] = 0;
+    halde_.back() = neu;
+    drin_[k] = 1;
+    std::push_heap(halde_.begin(), halde_.end(), Vor);
+  }
+  std::vector<Eintrag> halde_;
+  std::vector<std::uint8_t> drin_;  // per circuit: among the kept ones
+};
+
 // The Monte-Carlo circuits' 5th and 95th percentile of |G_SH|·|H| in dB at the in-band
 // frequencies x (sh: |G_SH| there), by nearest rank: the ceil(0.05·m)-th and ceil(0.95·m)-th
 // smallest of the m circuits. Ranked by |H|², which orders as the dB do.
@@ -61,9 +114,11 @@ void Streuband(Frequenzgang& g, const std::vector<double>& x, const std::vector<
   // The coefficients side by side in one block (numerator's s^j at j·m, denominator's at (6 + j)·m),
   // so that one frequency runs down all circuits, two at a time.
   std::vector<double> koeff(12 * m), werte(m);
+  Rangplatz<true> unten(m, r5 + 1);   // the r5 + 1 smallest
+  Rangplatz<false> oben(m, m - r95);  // the m − r95 largest
+  g.streu_p5_db.reserve(x.size()), g.streu_p95_db.reserve(x.size());
   for (std::size_t j = 0; j < 6; ++j)
     for (std::size_t k = 0; k < m; ++k) koeff[j * m + k] = streuung[k].n[j], koeff[(6 + j) * m + k] = streuung[k].d[j];
-  using V2 = double __attribute__((vector_size(16)));  // two circuits per instruction
   for (std::size_t i = 0; i < x.size() && x[i] <= fmax; ++i) {
     const double xi = x[i], x2 = xi * xi;
     const double* c = koeff.data();
@@ -74,7 +129,7 @@ void Streuband(Frequenzgang& g, const std::vector<double>& x, const std::vector<
                        auto d4, auto d5) {
       const auto nr = n0 - x2 * (n2 - x2 * n4), ni = xi * (n1 - x2 * (n3 - x2 * n5));
       const auto dr = d0 - x2 * (d2 - x2 * d4), di = xi * (d1 - x2 * (d3 - x2 * d5));
-      return (nr * nr + ni * ni) / (dr * dr + di * di);
+      return OhneNaN((nr * nr + ni * ni) / (dr * dr + di * di));
     };
     for (; k + 2 <= m; k += 2) {
       V2 v[12];
@@ -85,12 +140,8 @@ void Streuband(Frequenzgang& g, const std::vector<double>& x, const std::vector<
     for (; k < m; ++k)
       w[k] = betrag2(c[k], c[m + k], c[2 * m + k], c[3 * m + k], c[4 * m + k], c[5 * m + k], c[6 * m + k],
                      c[7 * m + k], c[8 * m + k], c[9 * m + k], c[10 * m + k], c[11 * m + k]);
-    const auto p5 = werte.begin() + static_cast<std::ptrdiff_t>(r5), p95 = werte.begin() + static_cast<std::ptrdiff_t>(r95);
-    std::nth_element(werte.begin(), p5, werte.end());
-    // Everything above rank r5 is at least its value: the second rank is among those.
-    std::nth_element(p5 + 1, p95, werte.end());
-    g.streu_p5_db.push_back(Db(sh[i] * std::sqrt(*p5)));
-    g.streu_p95_db.push_back(Db(sh[i] * std::sqrt(*p95)));
+    g.streu_p5_db.push_back(Db(sh[i] * std::sqrt(unten.Neu(werte))));
+    g.streu_p95_db.push_back(Db(sh[i] * std::sqrt(oben.Neu(werte))));
   }
 }
 

@@ -1,6 +1,6 @@
 // The Monte-Carlo band of the response (circuit/frequenzgang.h) against the plain definition: at
 // each in-band frequency all circuits' |G_SH|·|H| in dB sorted, the nearest ranks ceil(0.05·m)
-// and ceil(0.95·m) taken; for runs small and large, and circuits whose curves cross.
+// and ceil(0.95·m) taken; for runs small and large, circuits whose curves cross, and a degenerate one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +47,31 @@ TEST(FrequenzgangStreuung, PercentilesAreTheNearestRanksOfAllCircuits) {
       ASSERT_NEAR(g.streu_p95_db[i], db[r95], 1e-12 * std::max(1.0, std::fabs(db[r95]))) << "f = " << g.f_hz[i];
       ASSERT_LE(g.streu_p5_db[i], g.streu_p95_db[i]);
     }
+  }
+}
+
+// Hand-made circuits whose curves cross many times, an odd number of them, one degenerate (0/0 at
+// every frequency): it ranks above all others, so the 95th percentile is the largest real value.
+TEST(FrequenzgangStreuung, CrossingCurvesAndADegenerateCircuit) {
+  std::vector<Rational> streu;
+  for (int k = 0; k < 20; ++k) {
+    Rational h;
+    const double c = 1.0 + 0.01 * ((k * 7) % 20), a = 0.2 + 0.13 * ((k * 11) % 20), b = 0.25 + 0.12 * ((k * 3) % 20);
+    h.n = {c, c * a}, h.d = {1.0, b};
+    streu.push_back(h);
+  }
+  streu.insert(streu.begin() + 9, Rational{});
+  const Frequenzgang g = FrequenzgangRechnen(48000.0, 0.5, streu[0], std::nullopt, streu, 2000);
+  ASSERT_EQ(g.streu_p5_db.size(), 501u);
+  for (std::size_t i = 0; i < g.streu_p5_db.size(); ++i) {
+    const double x = 2.0 * static_cast<double>(i) / 2000.0;
+    std::vector<double> db;
+    for (const Rational& h : streu)
+      if (h.d[0] != 0.0) db.push_back(20.0 * std::log10(HalteBetrag(x) * std::sqrt(Betrag2(h, x))));
+    std::sort(db.begin(), db.end());
+    // 21 circuits: ranks 1 and 19; the degenerate one is rank 20.
+    ASSERT_NEAR(g.streu_p5_db[i], db[1], 1e-12 * std::max(1.0, std::fabs(db[1]))) << "f = " << g.f_hz[i];
+    ASSERT_NEAR(g.streu_p95_db[i], db[19], 1e-12 * std::max(1.0, std::fabs(db[19]))) << "f = " << g.f_hz[i];
   }
 }
 
