@@ -121,6 +121,8 @@ TFormSchaltung::TFormSchaltung()
   B_stueckliste = Knopf(this, "B_stueckliste", _("Stückliste kopieren"), 960, 14);
 
   OnCreate = [this](TObject*) { FormCreate(); };
+  // The window "Frequenzgang" followed this one's circuit; now it follows the main window again.
+  OnClose = [this](TObject*) { FrequenzgangFolgen(stand_); };
   PopupMenu.Items.push_back(FrequenzgangMenuepunkt([this] { return stand_; }));
   PopupMenu.Items.push_back(GroessenMenue());
   OnGroesse = [this](int breite, int hoehe) { GroesseAnpassen(*this, breite, hoehe); };

@@ -235,6 +235,7 @@ void TForm::Close() {
   visible_ = false;
   closed_ = true;
   Application->Backend().Close(*this);
+  if (OnClose) Abgefangen([this] { OnClose(this); });
 }
 
 void TForm::StatusZeigen(const std::string& text, int x, int y, TColor farbe, int ms) {

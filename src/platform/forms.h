@@ -241,8 +241,10 @@ class TForm : public TObject {
   int VersatzX = 0, VersatzY = 0;
 
   void Show();
-  // Ends the message loop when this is the main form; safe to call from a handler.
+  // Ends the message loop when this is the main form; safe to call from a handler. Then runs
+  // OnClose (also when the user closes the window); what escapes it goes to the error box.
   void Close();
+  TNotifyEvent OnClose;
   // Repaint at once: erases the client area (the canvas) to Color and gives the controls their
   // colours before returning. Appends "REPAINT $00BBGGRR" to the canvas's trace. The window shows
   // the canvas when the running handler has finished, not the erased one in between.

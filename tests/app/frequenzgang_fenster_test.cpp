@@ -97,6 +97,22 @@ TEST(FrequenzgangFenster, WhileSchaltungIsOpenItShowsItsCircuit) {
   Form1->RG_Ordnung->UserSelect(1);
   EXPECT_EQ(w.Auftrag().aufgabe.ordnung, 2);
   EXPECT_EQ(w.Kurven().fs_hz, 96000.0);
+  // "Schaltung" closed, by Escape or by its frame: the main window's design at once, then as it changes.
+  for (const bool escape : {true, false}) {
+    if (escape) {
+      FormSchaltung->UserEscape();
+    } else {
+      ASSERT_TRUE(Form1->UserShortCut("F2"));
+      FormSchaltung->E_fs->UserSetText("96");
+      FormSchaltung->E_fs->UserReturn();
+      ASSERT_EQ(w.Kurven().fs_hz, 96000.0);
+      FormSchaltung->Close();
+    }
+    ASSERT_TRUE(Application->Errors().empty()) << Application->Errors().front();
+    ZeigtDenEntwurf(w);
+    Form1->CB_fmax->UserSelect(escape ? 2 : 4);
+    ZeigtDenEntwurf(w);
+  }
 }
 
 TEST(FrequenzgangFenster, TheMouseReadsOutThePlotItIsOver) {
