@@ -229,7 +229,8 @@ Frequenzgang FrequenzgangRechnen(double fs_hz, double fmax, const Rational& h, c
   g.f_hz.resize(n);
   for (std::size_t i = 0; i < n; ++i) g.f_hz[i] = x[i] * fs_hz;
   g.sh_db = r.sh_db;
-  auto halt_phase = [&r](std::size_t i) { return r.halt_phase[i]; };
+  for (auto* v : {&g.h_db, &g.gesamt_db, &g.h_phase_grad, &g.gesamt_phase_grad, &g.h_laufzeit, &g.gesamt_laufzeit})
+    v->reserve(n);
   double tmin = 0.0, tmax = 0.0;
   bool im_band = false;
   for (std::size_t i = 0; i < n; ++i) {
@@ -248,15 +249,16 @@ Frequenzgang FrequenzgangRechnen(double fs_hz, double fmax, const Rational& h, c
   }
   g.laufzeit_schwankung = tmax - tmin;
   Abwickeln(g.h_phase_grad);
-  for (std::size_t i = 0; i < n; ++i) g.gesamt_phase_grad.push_back(g.h_phase_grad[i] + halt_phase(i));
+  for (std::size_t i = 0; i < n; ++i) g.gesamt_phase_grad.push_back(g.h_phase_grad[i] + r.halt_phase[i]);
   if (schaltung) {
+    g.schaltung_db.reserve(n), g.schaltung_phase_grad.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
       const std::complex<double> v = Wert(*schaltung, x[i]);
       g.schaltung_db.push_back(Db(sh[i] * std::abs(v)));
       g.schaltung_phase_grad.push_back(std::arg(v) * 180.0 / kPi);
     }
     Abwickeln(g.schaltung_phase_grad);
-    for (std::size_t i = 0; i < n; ++i) g.schaltung_phase_grad[i] += halt_phase(i);
+    for (std::size_t i = 0; i < n; ++i) g.schaltung_phase_grad[i] += r.halt_phase[i];
   }
   if (!streuung.empty()) Streuband(g, x, sh, fmax, streuung);
   return g;
