@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <utility>
 #include <numbers>
 #include <string_view>
+#include <utility>
 
 #include "circuit/aufbau.h"
 #include "circuit/opamp.h"

@@ -7,12 +7,14 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
-#include <string>
+
+#include "text/text.h"
 
 namespace holdeq::fltk {
 
 TUebergabe::TUebergabe() {
-  if (pipe(rohr_) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+  if (pipe(rohr_) != 0)
+    throw std::runtime_error(Einsetzen(_("Kein Kanal für die Arbeit im Hintergrund: {0}"), {std::strerror(errno)}));
   for (int fd : rohr_) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     fcntl(fd, F_SETFD, FD_CLOEXEC);

@@ -3,9 +3,9 @@
 // inner loop (a dialog opened by a click handled in the same wake-up) has taken the message, the
 // outer loop goes on to read the empty pipe and the program hangs. This one never blocks.
 #pragma once
+#include <deque>
 #include <functional>
 #include <mutex>
-#include <deque>
 
 namespace holdeq::fltk {
 
