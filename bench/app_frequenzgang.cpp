@@ -2,7 +2,8 @@
 // circuit and of its 1000 Monte-Carlo circuits at 2001 frequencies, and the four plots drawn, on
 // the headless platform (where the work off the event loop runs at once). The circuit comes from
 // the window "Schaltung" (its own work is timed in holdeq_bench_circuit); the designs alternate,
-// so that every step is a change. The curves alone, and the drawing alone, for comparison.
+// so that every step is a change. With "Schaltung" closed the window makes the circuit too. The
+// curves alone, and the drawing alone, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -51,6 +52,16 @@ void Folgt(benchmark::State& state, int ordnung) {
   benchmark::DoNotOptimize(w.Canvas->Pixels().data());
 }
 
+// With the window "Schaltung" closed: the window makes the circuit itself before its curves.
+void FolgtOhneSchaltung(benchmark::State& state, int ordnung) {
+  auto auftraege = Auftraege(ordnung);
+  for (FrequenzgangAuftrag& a : auftraege) a.schaltung.reset();
+  TFormFrequenzgang& w = Fenster();
+  std::size_t i = 0;
+  for (auto _ : state) w.Folgen(auftraege[i++ % 2]);
+  benchmark::DoNotOptimize(w.Canvas->Pixels().data());
+}
+
 void Kurven(benchmark::State& state, int ordnung) {
   const auto auftraege = Auftraege(ordnung);
   std::size_t i = 0;
@@ -74,6 +85,8 @@ void Zeichnen(benchmark::State& state, int ordnung) {
 
 BENCHMARK_CAPTURE(Folgt, ordnung1, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Folgt, ordnung2, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FolgtOhneSchaltung, ordnung1, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FolgtOhneSchaltung, ordnung2, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Kurven, ordnung2, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Zeichnen, ordnung2, 2)->Unit(benchmark::kMillisecond);
 
