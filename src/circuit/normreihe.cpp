@@ -1,6 +1,8 @@
 #include "circuit/normreihe.h"
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <span>
 
 #include "circuit/meldungen.h"
@@ -37,9 +39,19 @@ std::span<const int> Tabelle(Reihe r) {
   return {};
 }
 
-// n · 10^k with a single rounding (powers of ten up to 10^27 are exact in extended).
+// 10^0 … 10^27, each exact in extended (5^27 < 2^64): the values powl gives, without its cost
+// in the search over standard values.
+constexpr auto kZehnHoch = [] {
+  std::array<extended, 28> p{};
+  p[0] = 1.0L;
+  for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10.0L;
+  return p;
+}();
+
+// n · 10^k with a single rounding.
 extended Skaliert(int n, int k) {
-  const extended p = std::pow(10.0L, static_cast<extended>(std::abs(k)));
+  const auto betrag = static_cast<std::size_t>(std::abs(k));
+  const extended p = betrag < kZehnHoch.size() ? kZehnHoch[betrag] : std::pow(10.0L, static_cast<extended>(betrag));
   return k >= 0 ? static_cast<extended>(n) * p : static_cast<extended>(n) / p;
 }
 
