@@ -105,7 +105,7 @@ TFormFrequenzgang::Ergebnis TFormFrequenzgang::Rechnen(const FrequenzgangAuftrag
   std::optional<Schaltung> s = a.schaltung;
   if (!s && a.fehler.empty()) {
     try {
-      s = SchaltungBerechnen(a.aufgabe);
+      s = SchaltungBerechnen(a.aufgabe, Umfang::teile);  // the curves need the parts, not the tolerances
     } catch (...) {
       e.ausnahme = std::current_exception();
     }

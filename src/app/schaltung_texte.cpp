@@ -207,9 +207,9 @@ std::vector<std::string> NetzlistenKommentar(const SchaltungsAufgabe& A, const S
   return k;
 }
 
-Schaltung SchaltungBerechnen(const SchaltungsAufgabe& A) {
+Schaltung SchaltungBerechnen(const SchaltungsAufgabe& A, Umfang umfang) {
   try {
-    return SchaltungEntwerfen(A);
+    return SchaltungEntwerfen(A, umfang);
   } catch (const SchaltungsFehler& e) {
     throw std::invalid_argument(SchaltungsFehlerText(e));
   }

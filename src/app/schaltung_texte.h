@@ -41,7 +41,7 @@ std::string SchaltungsTitel(Topologie t);
 std::vector<std::string> NetzlistenKommentar(const SchaltungsAufgabe& A, const Schaltung& s, const std::string& datum);
 
 // SchaltungEntwerfen and Netzliste with a refusal as std::invalid_argument carrying its sentence.
-Schaltung SchaltungBerechnen(const SchaltungsAufgabe& A);
+Schaltung SchaltungBerechnen(const SchaltungsAufgabe& A, Umfang umfang = Umfang::ganz);
 std::string NetzlisteText(const SchaltungsAufgabe& A, const Schaltung& s, const std::string& datum);
 
 }  // namespace holdeq

@@ -53,7 +53,7 @@ void Warnen(const Aufbau& au, const Teile& norm, Schaltung& s) {
 
 }  // namespace
 
-Schaltung SchaltungEntwerfen(const SchaltungsAufgabe& A) {
+Schaltung SchaltungEntwerfen(const SchaltungsAufgabe& A, Umfang umfang) {
   AufgabePruefen(A);
   Schaltung s;
   s.topologie = A.ordnung == 1 ? Topologie::lead : A.topologie;
@@ -115,6 +115,8 @@ Schaltung SchaltungEntwerfen(const SchaltungsAufgabe& A) {
   if (!op.ideal && std::isfinite(op.gbw_hz))
     for (int i = 0; i < Opamps(au); ++i) s.phasenrand_grad.push_back(Phasenrand(au, st.norm, omega_s, op.gbw_hz, i));
 
+  Warnen(au, st.norm, s);
+  if (umfang == Umfang::teile) return s;
   // Tolerances, with the op-amp: the spread, with the gain trimmed where a resistor sets K, the
   // tolerances the target needs, and who carries the spread.
   const Streulauf L{au, st.norm, omega_s, op, band, A.ordnung};
@@ -124,7 +126,6 @@ Schaltung SchaltungEntwerfen(const SchaltungsAufgabe& A) {
   s.mc_p95_getrimmt_db = s.trimmbar ? MonteCarlo(L, A.tol_r, A.tol_c, A.laeufe, st.z.K).p95_db : mc.p95_db;
   s.noetig = NoetigeToleranzen(L, A.laeufe, A.ziel_db);
   for (const auto& [r, anteil] : Varianzanteile(L, A.tol_r, A.tol_c)) s.anteile.push_back({RollenName(r), anteil});
-  Warnen(au, st.norm, s);
   return s;
 }
 

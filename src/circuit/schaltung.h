@@ -83,9 +83,14 @@ struct Schaltung {
   std::vector<Warnung> warnungen;    // parts and figures to look at before building
 };
 
+// How far SchaltungEntwerfen goes: `ganz` the whole analysis; `teile` stops once the parts, the
+// nominal circuit's figures and the warnings are known, without the tolerance analysis (the
+// Monte-Carlo runs, the tolerances needed, the variance shares), which chooses nothing.
+enum class Umfang { ganz, teile };
+
 // The circuit for the task. Raises SchaltungsFehler for a task outside the documented ranges or
 // with non-finite coefficients; a design without a circuit is not an error (realisiert = false).
-Schaltung SchaltungEntwerfen(const SchaltungsAufgabe& aufgabe);
+Schaltung SchaltungEntwerfen(const SchaltungsAufgabe& aufgabe, Umfang umfang = Umfang::ganz);
 
 // The part called `name`, or nullptr.
 const Bauteil* BauteilNamens(const Schaltung& s, std::string_view name);

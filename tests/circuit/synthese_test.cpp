@@ -147,6 +147,39 @@ TEST(Synthese, StandardValuesComeFromTheSeriesAndTheirErrorIsTheNetlists) {
   }
 }
 
+// Stopping before the tolerance analysis (for the response window) changes no choice: the same
+// parts, notes, warnings and nominal figures as the whole analysis, with ideal op-amps, the model
+// the task needs, and a slow op-amp the parts are predistorted for.
+TEST(Synthese, PartsOnlyChoosesAsTheWholeAnalysis) {
+  for (const Fall& f : kFaelle) {
+    for (int opamp = 0; opamp < 3; ++opamp) {
+      SCOPED_TRACE(std::string(f.name) + ", op-amp " + std::to_string(opamp));
+      SchaltungsAufgabe A = f.aufgabe;
+      A.opamp_ideal = opamp == 0;
+      if (opamp == 2) A.gbw_hz = 2e6L, A.reihe_r = Reihe::E96;
+      const Schaltung ganz = SchaltungEntwerfen(A), teile = SchaltungEntwerfen(A, Umfang::teile);
+      ASSERT_EQ(teile.realisiert, ganz.realisiert);
+      ASSERT_EQ(teile.bauteile.size(), ganz.bauteile.size());
+      for (std::size_t i = 0; i < ganz.bauteile.size(); ++i) {
+        EXPECT_EQ(teile.bauteile[i].name, ganz.bauteile[i].name);
+        EXPECT_EQ(teile.bauteile[i].ideal, ganz.bauteile[i].ideal) << ganz.bauteile[i].name;
+        EXPECT_EQ(teile.bauteile[i].wert, ganz.bauteile[i].wert) << ganz.bauteile[i].name;
+      }
+      EXPECT_EQ(teile.hinweise, ganz.hinweise);
+      EXPECT_EQ(teile.warnungen, ganz.warnungen);
+      EXPECT_EQ(teile.vorverzerrt, ganz.vorverzerrt);
+      EXPECT_EQ(teile.gbw_modell_hz, ganz.gbw_modell_hz);
+      EXPECT_EQ(teile.db_norm, ganz.db_norm);
+      EXPECT_EQ(teile.db_op_norm, ganz.db_op_norm);
+      EXPECT_EQ(teile.phasenrand_grad, ganz.phasenrand_grad);
+      // And it did stop: no spread, no tolerances, no shares.
+      EXPECT_EQ(teile.mc_p95_db, 0.0L);
+      EXPECT_FALSE(teile.noetig.has_value());
+      EXPECT_TRUE(teile.anteile.empty());
+    }
+  }
+}
+
 TEST(Synthese, DesignsWithoutACircuitSayWhy) {
   struct Ohne {
     SchaltungsAufgabe aufgabe;
