@@ -44,18 +44,11 @@ TFormFrequenzgang& Fenster() {
   return *FormFrequenzgang;
 }
 
-void Folgt(benchmark::State& state, int ordnung) {
-  const auto auftraege = Auftraege(ordnung);
-  TFormFrequenzgang& w = Fenster();
-  std::size_t i = 0;
-  for (auto _ : state) w.Folgen(auftraege[i++ % 2]);
-  benchmark::DoNotOptimize(w.Canvas->Pixels().data());
-}
-
-// With the window "Schaltung" closed: the window makes the circuit itself before its curves.
-void FolgtOhneSchaltung(benchmark::State& state, int ordnung) {
+// With "Schaltung" closed (mit_schaltung false) the window makes the circuit itself first.
+void Folgt(benchmark::State& state, int ordnung, bool mit_schaltung) {
   auto auftraege = Auftraege(ordnung);
-  for (FrequenzgangAuftrag& a : auftraege) a.schaltung.reset();
+  if (!mit_schaltung)
+    for (FrequenzgangAuftrag& a : auftraege) a.schaltung.reset();
   TFormFrequenzgang& w = Fenster();
   std::size_t i = 0;
   for (auto _ : state) w.Folgen(auftraege[i++ % 2]);
@@ -83,10 +76,10 @@ void Zeichnen(benchmark::State& state, int ordnung) {
   benchmark::DoNotOptimize(w.Canvas->Pixels().data());
 }
 
-BENCHMARK_CAPTURE(Folgt, ordnung1, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Folgt, ordnung2, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FolgtOhneSchaltung, ordnung1, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FolgtOhneSchaltung, ordnung2, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Folgt, ordnung1, 1, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Folgt, ordnung2, 2, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Folgt, ordnung1_ohne_schaltung, 1, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Folgt, ordnung2_ohne_schaltung, 2, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Kurven, ordnung2, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Zeichnen, ordnung2, 2)->Unit(benchmark::kMillisecond);
 

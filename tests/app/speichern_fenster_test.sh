@@ -30,8 +30,9 @@ zuoberst() {
   xwininfo -root -children | grep -m1 -o '^ *0x[0-9a-f]* "[^"]*"' | grep -q "\"$1\"\$"
 }
 
-# Enter in the dialog titled $1 until file $2 exists: on a loaded machine the chooser may not yet
-# take the keyboard after the pause above, and the key is lost. Enter goes only to the dialog.
+# Enter in the dialog titled $1 until file $2 exists, then waits for the dialog to close: on a
+# loaded machine the chooser may not yet take the keyboard after the pause above, and the key is
+# lost. Enter goes only to the dialog.
 mit_enter_gespeichert() {
   local ende=$((SECONDS + frist)) id
   until [ -s "$2" ]; do
@@ -44,6 +45,7 @@ mit_enter_gespeichert() {
     fi
     for _ in 1 2 3 4 5 6 7 8 9 10; do [ -s "$2" ] && break; sleep 0.3; done
   done
+  weg "$1"
 }
 
 # FNFCUsesGTK: 0 FLTK's own chooser, 1 the desktop's (GTK 2, which scripts/install-deps.sh installs).
@@ -60,7 +62,6 @@ for gtk in 0 1; do
   xdotool key ctrl+s
   dialog "Bild speichern" >/dev/null
   mit_enter_gespeichert "Bild speichern" "$ordner/$bild" || fehler "GTK $gtk: Strg+S, Enter schreibt nicht in den Arbeitsordner"
-  weg "Bild speichern"
   echo "ok: GTK $gtk, erster Dialog im Arbeitsordner"
 
   # A name with a path into another folder; from then on the dialogs open there.
@@ -73,7 +74,6 @@ for gtk in 0 1; do
   xdotool mousemove --sync --window "$fenster" 500 300 key ctrl+s
   dialog "Bild speichern" >/dev/null
   mit_enter_gespeichert "Bild speichern" "$ordner/anders/$bild" || fehler "GTK $gtk: Strg+S, Enter schreibt nicht in den Ordner der letzten Datei"
-  weg "Bild speichern"
   echo "ok: GTK $gtk, Bild im Ordner der letzten Datei"
 
   xdotool mousemove --sync --window "$fenster" 500 300 key F2
@@ -83,7 +83,6 @@ for gtk in 0 1; do
   sleep 1  # what the window still sends after the click has arrived by now
   zuoberst "Netzliste speichern" || fehler "GTK $gtk: der Dialog liegt unter seinem Fenster: $(xwininfo -root -children | grep '"')"
   mit_enter_gespeichert "Netzliste speichern" "$ordner/anders/holdeq-n1-lead-E24.cir" || fehler "GTK $gtk: die Netzliste landet nicht im Ordner der letzten Datei: $(ls "$ordner" "$ordner/anders"; find "$arbeit" "$HOME" /tmp -maxdepth 4 -name "*.cir" -newer "$ordner/anders/erst.png" 2>/dev/null)"
-  weg "Netzliste speichern"
   echo "ok: GTK $gtk, Netzliste im Ordner der letzten Datei"
 
   xdotool mousemove --sync --window "$schaltung" 400 400 key Escape  # Schaltung closes, "Beenden" free

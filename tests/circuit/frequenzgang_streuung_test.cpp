@@ -13,6 +13,18 @@
 namespace holdeq {
 namespace {
 
+// Every circuit's |G_SH|·|H| in dB at x = f/f_s, sorted; a degenerate one (no denominator) left out.
+std::vector<double> SortiertDb(const std::vector<Rational>& streu, double x) {
+  std::vector<double> db;
+  for (const Rational& h : streu)
+    if (h.d[0] != 0.0) db.push_back(20.0 * std::log10(HalteBetrag(x) * std::sqrt(Betrag2(h, x))));
+  std::sort(db.begin(), db.end());
+  return db;
+}
+
+// The same numbers ranked: equal up to the rounding of the last step (sqrt, log10 of a product).
+double Toleranz(double db) { return 1e-12 * std::max(1.0, std::fabs(db)); }
+
 TEST(FrequenzgangStreuung, PercentilesAreTheNearestRanksOfAllCircuits) {
   const struct {
     int ordnung;
@@ -38,13 +50,9 @@ TEST(FrequenzgangStreuung, PercentilesAreTheNearestRanksOfAllCircuits) {
     ASSERT_EQ(g.streu_p5_db.size(), im_band);
     ASSERT_EQ(g.streu_p95_db.size(), im_band);
     for (std::size_t i = 0; i < im_band; ++i) {
-      const double x = 2.0 * static_cast<double>(i) / 2000.0;
-      std::vector<double> db;
-      for (const Rational& h : streu) db.push_back(20.0 * std::log10(HalteBetrag(x) * std::sqrt(Betrag2(h, x))));
-      std::sort(db.begin(), db.end());
-      // The same numbers ranked: equal up to the rounding of the last step (sqrt, log10 of a product).
-      ASSERT_NEAR(g.streu_p5_db[i], db[r5], 1e-12 * std::max(1.0, std::fabs(db[r5]))) << "f = " << g.f_hz[i];
-      ASSERT_NEAR(g.streu_p95_db[i], db[r95], 1e-12 * std::max(1.0, std::fabs(db[r95]))) << "f = " << g.f_hz[i];
+      const std::vector<double> db = SortiertDb(streu, 2.0 * static_cast<double>(i) / 2000.0);
+      ASSERT_NEAR(g.streu_p5_db[i], db[r5], Toleranz(db[r5])) << "f = " << g.f_hz[i];
+      ASSERT_NEAR(g.streu_p95_db[i], db[r95], Toleranz(db[r95])) << "f = " << g.f_hz[i];
       ASSERT_LE(g.streu_p5_db[i], g.streu_p95_db[i]);
     }
   }
@@ -64,14 +72,10 @@ TEST(FrequenzgangStreuung, CrossingCurvesAndADegenerateCircuit) {
   const Frequenzgang g = FrequenzgangRechnen(48000.0, 0.5, streu[0], std::nullopt, streu, 2000);
   ASSERT_EQ(g.streu_p5_db.size(), 501u);
   for (std::size_t i = 0; i < g.streu_p5_db.size(); ++i) {
-    const double x = 2.0 * static_cast<double>(i) / 2000.0;
-    std::vector<double> db;
-    for (const Rational& h : streu)
-      if (h.d[0] != 0.0) db.push_back(20.0 * std::log10(HalteBetrag(x) * std::sqrt(Betrag2(h, x))));
-    std::sort(db.begin(), db.end());
+    const std::vector<double> db = SortiertDb(streu, 2.0 * static_cast<double>(i) / 2000.0);
     // 21 circuits: ranks 1 and 19; the degenerate one is rank 20.
-    ASSERT_NEAR(g.streu_p5_db[i], db[1], 1e-12 * std::max(1.0, std::fabs(db[1]))) << "f = " << g.f_hz[i];
-    ASSERT_NEAR(g.streu_p95_db[i], db[19], 1e-12 * std::max(1.0, std::fabs(db[19]))) << "f = " << g.f_hz[i];
+    ASSERT_NEAR(g.streu_p5_db[i], db[1], Toleranz(db[1])) << "f = " << g.f_hz[i];
+    ASSERT_NEAR(g.streu_p95_db[i], db[19], Toleranz(db[19])) << "f = " << g.f_hz[i];
   }
 }
 
