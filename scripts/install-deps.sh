@@ -8,7 +8,7 @@ packages=(
   libnlopt-dev
   libfltk1.3-dev libfreetype-dev libfontconfig-dev libpng-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool x11-utils x11-xserver-utils
+  xvfb xauth xdotool x11-utils x11-xserver-utils gdb
   locales
   librsvg2-bin desktop-file-utils appstream man-db groff-base dpkg-dev file lintian
   nlohmann-json3-dev libxml2-utils xclip

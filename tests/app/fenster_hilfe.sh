@@ -17,7 +17,30 @@ unset GDK_SCALE
 # The seven controls at their run-time places: x,y,w,h.
 steuerelemente=(220,683,57,21 920,675,75,25 680,664,121,41 824,675,75,25 7,30,57,21 7,598,57,21 918,616,50,21)
 
+# What the screen and the program show at a failure, in a few lines, so that a rare failure can
+# be told from the end of a log: the named windows with their map state, the program's state
+# and where its main thread stands (gdb, where it is installed and may attach).
+lage() {
+  local w zeilen=""
+  for w in $(xdotool search --name . 2>/dev/null); do
+    zeilen+="$(xdotool getwindowname "$w" 2>/dev/null | cut -c1-40) [$(xwininfo -id "$w" 2>/dev/null |
+      sed -n 's/.*Map State: //p')]; "
+  done
+  echo "Fenster: $zeilen"
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    echo "Programm: $(ps -o stat= -p "$pid") $(cat "/proc/$pid/wchan" 2>/dev/null)"
+    if command -v gdb >/dev/null; then
+      echo "Hauptfaden: $(timeout 60 gdb -p "$pid" -batch -ex "thread 1" -ex "bt 40" 2>/dev/null |
+        sed -n -e '/^#/!d' -e 's/^#[0-9]* *//' -e 's/^0x[0-9a-f]* in //' -e 's/(anonymous namespace):://g' \
+          -e 's/[ (].*//' -e p | paste -sd '<')"
+    fi
+  else
+    echo "Programm: läuft nicht"
+  fi
+}
+
 fehler() {
+  { lage || true; } >&2
   echo "FEHLER: $*" >&2
   exit 1
 }
