@@ -1,6 +1,7 @@
 #include "platform/trace.h"
 
-#include <cstdio>
+#include <charconv>
+#include <cstdint>
 
 #include "platform/canvas.h"
 #include "platform/datei.h"
@@ -10,42 +11,82 @@ namespace holdeq {
 
 namespace {
 
-std::string PenText(const TPen& p) {
-  return "pen=" + ColorText(p.Color) + (p.Style == TPenStyle::psDot ? ",dotted," : ",solid,") + std::to_string(p.Width);
+// The line is appended piece by piece into one string: a redraw traces thousands of calls.
+void Zahl(std::string& s, long long v) {
+  char puffer[24];
+  s.append(puffer, std::to_chars(puffer, puffer + sizeof puffer, v).ptr);
 }
 
-std::string BrushText(const TBrush& b) {
-  return "brush=" + (b.Style == TBrushStyle::bsClear ? std::string("clear") : ColorText(b.Color));
+void Farbe(std::string& s, TColor c) {
+  static constexpr char ziffern[] = "0123456789ABCDEF";
+  const auto wert = static_cast<std::uint32_t>(c);
+  s += '$';
+  for (int stelle = 28; stelle >= 0; stelle -= 4) s += ziffern[(wert >> stelle) & 0xFu];
 }
 
-std::string Quoted(const std::string& s) {
-  std::string q = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') q += '\\';
-    q += c;
+void Stift(std::string& s, const TPen& p) {
+  s += " pen=";
+  Farbe(s, p.Color);
+  s += p.Style == TPenStyle::psDot ? ",dotted," : ",solid,";
+  Zahl(s, p.Width);
+}
+
+void Pinsel(std::string& s, const TBrush& b) {
+  s += " brush=";
+  if (b.Style == TBrushStyle::bsClear)
+    s += "clear";
+  else
+    Farbe(s, b.Color);
+}
+
+void Zitiert(std::string& s, const std::string& text) {
+  s += '"';
+  for (char c : text) {
+    if (c == '"' || c == '\\') s += '\\';
+    s += c;
   }
-  return q + '"';
+  s += '"';
 }
 
-std::string Corners(const TDrawCall& c) {
-  return std::to_string(c.X1) + ' ' + std::to_string(c.Y1) + ' ' + std::to_string(c.X2) + ' ' + std::to_string(c.Y2);
+void Ecken(std::string& s, const TDrawCall& c) {
+  for (long long v : {c.X1, c.Y1, c.X2, c.Y2}) {
+    s += ' ';
+    Zahl(s, v);
+  }
 }
 
 }  // namespace
 
 std::string TraceLine(const TDrawCall& call) {
+  std::string s;
+  s.reserve(64 + call.Text.size());
   switch (call.Kind) {
     case TDrawCall::TKind::Line:
-      return "LINE " + Corners(call) + ' ' + PenText(call.Pen);
+      s += "LINE";
+      Ecken(s, call);
+      Stift(s, call.Pen);
+      break;
     case TDrawCall::TKind::Rectangle:
-      return "RECT " + Corners(call) + ' ' + PenText(call.Pen) + ' ' + BrushText(call.Brush);
+      s += "RECT";
+      Ecken(s, call);
+      Stift(s, call.Pen);
+      Pinsel(s, call.Brush);
+      break;
     case TDrawCall::TKind::Text:
-      return "TEXT " + std::to_string(call.X1) + ' ' + std::to_string(call.Y1) + " font=" + ColorText(call.Font.Color) +
-             ' ' + BrushText(call.Brush) + ' ' + Quoted(call.Text);
+      s += "TEXT ";
+      Zahl(s, call.X1);
+      s += ' ';
+      Zahl(s, call.Y1);
+      s += " font=";
+      Farbe(s, call.Font.Color);
+      Pinsel(s, call.Brush);
+      s += ' ';
+      Zitiert(s, call.Text);
+      break;
     case TDrawCall::TKind::Fill:
       break;
   }
-  return {};
+  return s;
 }
 
 void TTrace::Add(std::string line) {
@@ -71,9 +112,9 @@ void TTrace::WriteFile(const std::string& path) const {
 }
 
 std::string ColorText(TColor c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "$%08X", static_cast<unsigned>(c));
-  return buf;
+  std::string s;
+  Farbe(s, c);
+  return s;
 }
 
 }  // namespace holdeq
