@@ -83,6 +83,10 @@ dialog() {
 
 laeuft_nicht() { ! kill -0 "$pid" 2>/dev/null; }
 
+# True when no window titled $1 shows. For `bis`, which must look again each time: a search
+# written into bis's arguments ("$(xdotool …)") runs once, before the wait.
+nicht_zu_sehen() { [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
+
 # Starts the program and waits for its window; the pointer rests on it, since without a window
 # manager the keyboard goes where the pointer is.
 starten() {

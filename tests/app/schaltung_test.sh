@@ -61,7 +61,7 @@ for schritt in F2 F2 F2 Escape; do
 done
 kill -0 "$pid" || fehler "Escape beendet das Programm"
 xdotool mousemove --sync --window "$schaltung" 400 400 key Escape
-bis test -z "$(xdotool search --onlyvisible --name '^Schaltung$' 2>/dev/null)" || fehler "Escape schließt Schaltung nicht"
+bis nicht_zu_sehen Schaltung || fehler "Escape schließt Schaltung nicht"
 xdotool mousemove --sync --window "$fenster" 10 300 key F2
 schaltung=$(timeout "$frist" xdotool search --sync --onlyvisible --name '^Schaltung$' | head -1)
 bis wie_beim_start || fehler "nach Escape und F2: $(cat vergleich.txt)"

@@ -21,7 +21,7 @@ bild=holdeq-n1-fmax0.50.png
 
 # Waits until no window titled $1 shows: keys sent to the spot of a closing dialog would be lost.
 weg() {
-  bis test -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" || fehler "\"$1\" schließt nicht"
+  bis nicht_zu_sehen "$1" || fehler "\"$1\" schließt nicht"
 }
 
 # True when the topmost named window is the one titled $1 (xwininfo lists the top first): without
@@ -86,6 +86,6 @@ for gtk in 0 1; do
   echo "ok: GTK $gtk, Netzliste im Ordner der letzten Datei"
 
   xdotool mousemove --sync --window "$schaltung" 400 400 key Escape  # Schaltung closes, "Beenden" free
-  bis test -z "$(xdotool search --onlyvisible --name '^Schaltung$' 2>/dev/null)" || fehler "Escape schließt Schaltung nicht"
+  bis nicht_zu_sehen Schaltung || fehler "Escape schließt Schaltung nicht"
   beenden
 done
