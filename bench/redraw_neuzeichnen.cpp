@@ -1,6 +1,8 @@
 // The worst-case redraw: order 2, fmax 0.5, after a redraw with fo 0.25 (df 0.00025, 2001 band
-// samples per criterion evaluation). Measured whole, as its design alone, as its drawing alone
-// (every stage but the design, on the designed coefficients), with the literal design, and with
+// samples per criterion evaluation). Measured whole (with a new design run), with the design
+// remembered from the last run on the same task (a change of the axis end back and forth, the
+// limits or the colours), as its design alone, as its drawing alone (every stage but the design,
+// on the designed coefficients), with the literal design, and with
 // the window "Schaltung" open (its circuit within the redraw, or off the event loop); the drawing
 // at scale 2 and 3 too.
 #include <benchmark/benchmark.h>
@@ -34,6 +36,12 @@ Zustand& Vorbereiten(double massstab = 1.0) {
 }
 
 void Ganz(benchmark::State& state) {
+  Zustand& z = Vorbereiten();
+  for (auto _ : state) Neuzeichnen(z, *Form1, &Entwurfslauf);
+  benchmark::DoNotOptimize(z.maxfehler);
+}
+
+void Gemerkt(benchmark::State& state) {
   Zustand& z = Vorbereiten();
   for (auto _ : state) Neuzeichnen(z, *Form1);
   benchmark::DoNotOptimize(z.maxfehler);
@@ -78,7 +86,7 @@ void SchaltungFolgt(benchmark::State& state) {
 void GanzMitSchaltung(benchmark::State& state) {
   Zustand& z = Vorbereiten();
   SchaltungOeffnen(StandVon(z));
-  for (auto _ : state) Neuzeichnen(z, *Form1);
+  for (auto _ : state) Neuzeichnen(z, *Form1, &Entwurfslauf);
   benchmark::DoNotOptimize(z.maxfehler);
 }
 
@@ -91,7 +99,7 @@ void GanzMitSchaltungImHintergrund(benchmark::State& state) {
   auto& backend = dynamic_cast<THeadlessBackend&>(Application->Backend());
   backend.Aufschieben(true);
   for (auto _ : state) {
-    Neuzeichnen(z, *Form1);
+    Neuzeichnen(z, *Form1, &Entwurfslauf);
     state.PauseTiming();
     backend.Abarbeiten();
     state.ResumeTiming();
@@ -102,6 +110,7 @@ void GanzMitSchaltungImHintergrund(benchmark::State& state) {
 }
 
 BENCHMARK(Ganz)->Name("neuzeichnen_ganz")->Unit(benchmark::kMillisecond);
+BENCHMARK(Gemerkt)->Name("neuzeichnen_entwurf_gemerkt")->Unit(benchmark::kMillisecond);
 BENCHMARK(Entwurf)->Name("neuzeichnen_nur_entwurf")->Unit(benchmark::kMillisecond);
 BENCHMARK(Zeichnen)->Name("neuzeichnen_nur_zeichnen")->Unit(benchmark::kMillisecond);
 BENCHMARK(ZeichnenImMassstab)->Name("neuzeichnen_nur_zeichnen_massstab")->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);

@@ -12,4 +12,9 @@ void Entwurfslauf(Zustand& z);
 // The same with the literal criterion (for the redraw benchmark).
 void EntwurfslaufWoertlich(Zustand& z);
 
+// Entwurfslauf, or for order 1 and 2 the result of one of the last runs on the same order and
+// band, which z then takes as the run would: a redraw that changes neither (the axis, the limits,
+// the colours) does not search again.
+void EntwurfslaufGemerkt(Zustand& z);
+
 }  // namespace holdeq

@@ -67,7 +67,7 @@ Rechnung Rechnen(Zustand& z, const Ansicht& v, void (*entwurfslauf)(Zustand&)) {
 
 }  // namespace
 
-void Neuzeichnen(Zustand& z, TForm1& fenster) { Neuzeichnen(z, fenster, &Entwurfslauf); }
+void Neuzeichnen(Zustand& z, TForm1& fenster) { Neuzeichnen(z, fenster, &EntwurfslaufGemerkt); }
 
 void Neuzeichnen(Zustand& z, TForm1& fenster, void (*entwurfslauf)(Zustand&)) {
   ++z.neuzeichnungen;
