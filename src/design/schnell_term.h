@@ -43,11 +43,13 @@ inline extended Wurzel(extended x, extended xx, extended a, extended b) {
   }
 }
 
-// (si·betrag − 1)^potenz, one multiplication after the other.
+// (si·betrag − 1)^potenz, one multiplication after the other. Guete's first one, 1·e, is e
+// exactly for the finite e of this range, so it is left out.
+static_assert(potenz >= 1);
 inline extended Potenzterm(extended si, extended betrag) {
   const extended e = si * betrag - 1.0L;
-  extended p = 1.0L;
-  for (int j = 0; j < potenz; ++j) p = p * e;
+  extended p = e;
+  for (int j = 1; j < potenz; ++j) p = p * e;
   return p;
 }
 
