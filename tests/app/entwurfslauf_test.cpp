@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "design/pruefhilfe.h"
 
 namespace holdeq {
 namespace {
@@ -31,8 +32,6 @@ Zustand Vorher(const Aufgabe& a) {
   return z;
 }
 
-bool Bitgleich(extended a, extended b) { return std::memcmp(&a, &b, 10) == 0; }
-
 // The run's outcome: the fields it sets and the fault it raised, if any.
 struct Ausgang {
   Zustand z;
@@ -50,7 +49,6 @@ Ausgang Laufen(void (*lauf)(Zustand&), const Aufgabe& a) {
 }
 
 TEST(EntwurfslaufGemerkt, GivesWhatAFreshRunGives) {
-  static_assert(sizeof(extended) >= 10, "compares the x87 format's ten bytes");
   const Aufgabe a{2, 0.5L, 0.00025L}, b{2, 0.5L, 0.0005L}, c{1, 0.5L, 0.00025L}, d{2, 0.45L, 0.0005L},
       e{1, 0.2L, 0.001L}, fehlt{2, 0.5L, 0.3L};
   // New, revisited, the oldest pushed out by a fifth task and then needed again, the fault twice.
@@ -63,11 +61,11 @@ TEST(EntwurfslaufGemerkt, GivesWhatAFreshRunGives) {
     EXPECT_EQ(gemerkt.fehler, frisch.fehler);
     gefehlt = gefehlt || frisch.fehler.has_value();
     for (int i = 1; i <= 10; ++i) {
-      EXPECT_TRUE(Bitgleich(gemerkt.z.koeff[i], frisch.z.koeff[i])) << "koeff " << i;
+      EXPECT_EQ(Bits(gemerkt.z.koeff[i]), Bits(frisch.z.koeff[i])) << "koeff " << i;
       EXPECT_EQ(gemerkt.z.aktiv[i], frisch.z.aktiv[i]) << "aktiv " << i;
     }
-    EXPECT_TRUE(Bitgleich(gemerkt.z.restwert, frisch.z.restwert));
-    EXPECT_TRUE(Bitgleich(gemerkt.z.df_entwurf, frisch.z.df_entwurf));
+    EXPECT_EQ(Bits(gemerkt.z.restwert), Bits(frisch.z.restwert));
+    EXPECT_EQ(Bits(gemerkt.z.df_entwurf), Bits(frisch.z.df_entwurf));
   }
   EXPECT_TRUE(gefehlt) << "the table needs a task whose run faults";
 }
