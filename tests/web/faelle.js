@@ -9,6 +9,8 @@ const kEintraege = { CB_fmax: 9, RG_Ordnung: 2, cb_max: 9, cb_min: 8, CB_fo: 3 }
 // one per item, and odd input.
 const kGetippt = [' 0.2', ' 0.5', ' 1', '0.3', '1', '0.25', ' 0.250', 'x', ' ', ' 0.2x', '0,2'];
 
+const kLeichtEng = ['select:RG_Ordnung:1', 'select:cb_max:8', 'select:cb_min:0', 'click:B_invertieren'];
+
 const kFaelle = [
   { name: 'start', aktionen: [] },
   { name: 'band edge, first item again', aktionen: ['select:CB_fmax:0'] },
@@ -26,10 +28,8 @@ const kFaelle = [
   { name: 'typed " 0.2" completes to 0.250', aktionen: ['type:CB_fo: 0.2'] },
   { name: 'typed texts that complete to nothing', aktionen: ['type:CB_fo:0.3', 'type:CB_fo:x', 'type:CB_fo:0,2'] },
   { name: 'typed " 1" after f_s/4', aktionen: ['select:CB_fo:2', 'type:CB_fo: 1'] },
-  {
-    name: 'order 2, narrow range, light scheme',
-    aktionen: ['select:RG_Ordnung:1', 'select:cb_max:8', 'select:cb_min:0', 'click:B_invertieren'],
-  },
+  { name: 'typing goes on across actions', aktionen: ['type:CB_fo: 0.', 'type:CB_fo:2'] },
+  { name: 'order 2, narrow range, light scheme', aktionen: kLeichtEng },
   { name: 'same item twice', aktionen: ['select:CB_fmax:3', 'select:CB_fmax:3', 'select:RG_Ordnung:0'] },
   { name: 'back and forth over the band grid', aktionen: ['select:CB_fo:2', 'select:CB_fmax:5', 'select:CB_fo:0', 'select:CB_fmax:0'] },
 ];
@@ -37,7 +37,7 @@ const kFaelle = [
 // Sequences at scale 2 (the trace in device pixels, the picture twice the size).
 const kFaelleMassstab = [
   { name: 'start at scale 2', aktionen: [], scale: 2 },
-  { name: 'order 2, narrow range, light scheme at scale 2', aktionen: kFaelle[16].aktionen, scale: 2 },
+  { name: 'order 2, narrow range, light scheme at scale 2', aktionen: kLeichtEng, scale: 2 },
   { name: 'typed " 0.2" at scale 1.5', aktionen: ['type:CB_fo: 0.2', 'click:B_invertieren'], scale: 1.5 },
 ];
 
