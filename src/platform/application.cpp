@@ -22,7 +22,13 @@ void TApplication::Initialize(TBackendKind kind) {
   Finish();
   errors_.clear();
   SaveFolder.clear();
+#ifdef HOLDEQ_WEB
+  // The page draws the forms itself from the headless twin; it has no FLTK.
+  if (kind == TBackendKind::Fltk) throw std::runtime_error("FLTK");
+  backend_ = MakeHeadlessBackend();
+#else
   backend_ = kind == TBackendKind::Fltk ? MakeFltkBackend() : MakeHeadlessBackend();
+#endif
   kind_ = kind;
   massstab_ = 1.0;
   backend_->ScreenSize(Screen->Width, Screen->Height);

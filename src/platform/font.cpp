@@ -1,9 +1,12 @@
 #include "platform/font.h"
 
+#ifndef HOLDEQ_WEB
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -22,6 +25,22 @@ struct TFoundFace {
   int index = 0;
 };
 
+#ifdef HOLDEQ_WEB
+// The web page has no fontconfig: its data holds the one face at a fixed place of the module's
+// file system (web/CMakeLists.txt puts it there).
+constexpr const char* kWebSchrift = "/holdeq/LiberationSans-Regular.ttf";
+
+bool FindFace(const char* family, TFoundFace& out) {
+  if (std::strcmp(family, "Liberation Sans") != 0) return false;
+  std::FILE* f = std::fopen(kWebSchrift, "rb");
+  if (!f) return false;
+  std::fclose(f);
+  out.file = kWebSchrift;
+  out.family = family;
+  out.index = 0;
+  return true;
+}
+#else
 // Asks fontconfig for a family; succeeds only when the match really is that family.
 bool FindFace(const char* family, TFoundFace& out) {
   if (!FcInit()) return false;
@@ -48,6 +67,7 @@ bool FindFace(const char* family, TFoundFace& out) {
   FcPatternDestroy(match);
   return ok;
 }
+#endif
 
 // The family found (once) and the FreeType library with the faces made so far. Lives until the
 // process ends; the faces go before the library.

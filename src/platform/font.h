@@ -1,7 +1,7 @@
-// The window font: Liberation Sans (fallback DejaVu Sans), found through fontconfig once and
-// rendered by FreeType, hinted and antialiased, at any pixel size: one face per size, made on
-// first use and kept for the process. The same glyphs serve the window and the images, so text
-// looks identical in both.
+// The window font: Liberation Sans (fallback DejaVu Sans), found through fontconfig once (the web
+// build: shipped with the page at a fixed place) and rendered by FreeType, hinted and antialiased,
+// at any pixel size: one face per size, made on first use and kept for the process. The same
+// glyphs serve the window and the images, so text looks identical in both.
 #pragma once
 #include <cstdint>
 #include <string>
