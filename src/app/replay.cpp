@@ -7,6 +7,7 @@
 #include "app/optionen.h"
 #include "app/zahltext.h"
 #include "platform/datei.h"
+#include "platform/zitat.h"
 #include "text/text.h"
 
 namespace holdeq {
@@ -19,7 +20,9 @@ TControl* SteuerelementNamens(const std::string& name) {
   throw std::logic_error(Einsetzen(_("kein Steuerelement {0}"), {name}));
 }
 
-void Ausfuehren(const Aktion& a) {
+}  // namespace
+
+void AktionAusfuehren(const Aktion& a) {
   TControl* c = SteuerelementNamens(a.steuerelement);
   switch (a.art) {
     case Aktion::Art::Auswahl:
@@ -37,9 +40,27 @@ void Ausfuehren(const Aktion& a) {
   }
 }
 
+namespace {
+
 std::string Zeile(const char* name, extended v) { return std::string(name) + " = " + TextExakt(v) + "\n"; }
 
 }  // namespace
+
+std::optional<Aktion> EineAktionLesen(const std::string& text, std::string& fehler) {
+  if (!text.starts_with("--")) {
+    std::optional<Wiedergabe> w = WiedergabeLesen({text}, fehler);
+    if (!w) return std::nullopt;
+    if (w->aktionen.size() == 1) return w->aktionen.front();
+  }
+  // The refusal of an unknown word, with this text in its place: the command line's own line
+  // for a word that is neither an action nor an option.
+  const char* muster = _("unbekannte Aktion oder Option {0}");
+  std::string probe;
+  WiedergabeLesen({"?"}, probe);
+  const std::string kopf = Einsetzen(muster, {Quoted("?")});
+  fehler = Einsetzen(muster, {Quoted(text)}) + (probe.starts_with(kopf) ? probe.substr(kopf.size()) : "");
+  return std::nullopt;
+}
 
 std::string Bericht(const Zustand& z) {
   std::string s;
@@ -95,7 +116,7 @@ int WiedergabeAusfuehren(const Wiedergabe& w, std::ostream& aus, std::ostream& m
   if (vorher) vorher(Form1->zustand);
   for (const Aktion& a : w.aktionen) {
     if (Form1->Closed()) break;
-    Ausfuehren(a);
+    AktionAusfuehren(a);
   }
   Application->Run();
   if (!Application->Errors().empty()) status = 3;
