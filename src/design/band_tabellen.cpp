@@ -29,25 +29,26 @@ static_assert(std::numeric_limits<extended>::radix == 2 && std::numeric_limits<e
               "the band key takes the significand apart into two 64-bit halves");
 
 BandSchluessel::Wert Zerlegt(extended v) {
+  using std::fabs, std::frexp, std::isinf, std::isnan, std::ldexp, std::signbit;  // and Erweitert's
   BandSchluessel::Wert w;
-  w.negativ = std::signbit(v);
-  if (std::isnan(v)) {
+  w.negativ = signbit(v);
+  if (isnan(v)) {
     w.art = BandSchluessel::Wert::Art::Nan;
-  } else if (std::isinf(v)) {
+  } else if (isinf(v)) {
     w.art = BandSchluessel::Wert::Art::Unendlich;
   } else if (v != 0.0L) {
     w.art = BandSchluessel::Wert::Art::Endlich;
-    const extended m = std::frexp(std::fabs(v), &w.exponent);
-    const extended oben = std::ldexp(m, 64);  // below 2^64; the rest below 1, scaled exactly
+    const extended m = frexp(fabs(v), &w.exponent);
+    const extended oben = ldexp(m, 64);  // below 2^64; the rest below 1, scaled exactly
     w.oben = static_cast<std::uint64_t>(oben);
-    w.unten = static_cast<std::uint64_t>(std::ldexp(oben - static_cast<extended>(w.oben), 64));
+    w.unten = static_cast<std::uint64_t>(ldexp(oben - static_cast<extended>(w.oben), 64));
   }
   return w;
 }
 
 std::vector<double> AlsDouble(const std::vector<extended>& v) {
   std::vector<double> d((v.size() + 3) / 4 * 4, 0.0);
-  std::copy(v.begin(), v.end(), d.begin());
+  std::transform(v.begin(), v.end(), d.begin(), [](extended x) { return static_cast<double>(x); });
   return d;
 }
 

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "zahl/erweitert.h"
+
 namespace holdeq {
 
 // The three faults.
@@ -27,31 +29,34 @@ class GleitkommaFehler : public std::runtime_error {
 // operands are finite (nothing infinite or NaN is ever carried on); a non-finite result is the
 // fault itself: NaN an invalid operation, ±inf an overflow (or x/0 a division by zero).
 
-inline long double GkErgebnis(long double r) {
-  if (std::isnan(r)) GleitkommaMelden(GleitkommaArt::Ungueltig);
-  if (std::isinf(r)) GleitkommaMelden(GleitkommaArt::Ueberlauf);
+inline extended GkErgebnis(extended r) {
+  using std::isinf, std::isnan;  // Erweitert's own by argument-dependent lookup
+  if (isnan(r)) GleitkommaMelden(GleitkommaArt::Ungueltig);
+  if (isinf(r)) GleitkommaMelden(GleitkommaArt::Ueberlauf);
   return r;
 }
 
-inline long double GkPlus(long double a, long double b) { return GkErgebnis(a + b); }
-inline long double GkMinus(long double a, long double b) { return GkErgebnis(a - b); }
-inline long double GkMal(long double a, long double b) { return GkErgebnis(a * b); }
+inline extended GkPlus(extended a, extended b) { return GkErgebnis(a + b); }
+inline extended GkMinus(extended a, extended b) { return GkErgebnis(a - b); }
+inline extended GkMal(extended a, extended b) { return GkErgebnis(a * b); }
 
 // 0/0 is an invalid operation, x/0 for any other x a division by zero.
-inline long double GkDurch(long double a, long double b) {
-  if (b == 0.0L) GleitkommaMelden(a == 0.0L || std::isnan(a) ? GleitkommaArt::Ungueltig : GleitkommaArt::DivisionDurchNull);
+inline extended GkDurch(extended a, extended b) {
+  using std::isnan;
+  if (b == 0.0L) GleitkommaMelden(a == 0.0L || isnan(a) ? GleitkommaArt::Ungueltig : GleitkommaArt::DivisionDurchNull);
   return GkErgebnis(a / b);
 }
 
 // The root of a negative number is an invalid operation; √(−0) = −0 passes.
-inline long double GkWurzel(long double a) {
+inline extended GkWurzel(extended a) {
   if (a < 0.0L) GleitkommaMelden(GleitkommaArt::Ungueltig);
   return GkErgebnis(sqrtl(a));
 }
 
 // An operand that is already infinite or NaN (from outside the program's own arithmetic).
-inline long double GkEingabe(long double a) {
-  if (!std::isfinite(a)) GleitkommaMelden(GleitkommaArt::Ungueltig);
+inline extended GkEingabe(extended a) {
+  using std::isfinite;
+  if (!isfinite(a)) GleitkommaMelden(GleitkommaArt::Ungueltig);
   return a;
 }
 

@@ -70,7 +70,8 @@ void MinimaxAufgabePruefen(int ordnung, extended fmax) {
 
 std::vector<Extremum> FehlerExtrema(int ordnung, extended fmax, const Koeffizienten& k) {
   MinimaxAufgabePruefen(ordnung, fmax);
-  if (!std::isfinite(k.K) || !std::isfinite(k.a) || !std::isfinite(k.b)) {
+  using std::isfinite;
+  if (!isfinite(k.K) || !isfinite(k.a) || !isfinite(k.b)) {
     throw MinimaxAufgabeFehler(MinimaxAufgabeFehler::Grund::koeffizienten);
   }
   std::vector<extended> f(raster_schritte + 1), e(raster_schritte + 1);

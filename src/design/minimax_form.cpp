@@ -19,9 +19,10 @@ Koeffizienten Eingeschraenkt(int ordnung, const Koeffizienten& k, const MinimaxS
 }
 
 void MinimaxSchrankenPruefen(const MinimaxSchranken& schranken) {
-  const bool k_falsch = schranken.K && !(*schranken.K > 0.0L && std::isfinite(*schranken.K));
+  using std::isfinite;
+  const bool k_falsch = schranken.K && !(*schranken.K > 0.0L && isfinite(*schranken.K));
   const bool q_falsch =
-      schranken.a_durch_b_max && !(*schranken.a_durch_b_max > 1.0L && std::isfinite(*schranken.a_durch_b_max));
+      schranken.a_durch_b_max && !(*schranken.a_durch_b_max > 1.0L && isfinite(*schranken.a_durch_b_max));
   if (k_falsch || q_falsch) throw MinimaxAufgabeFehler(MinimaxAufgabeFehler::Grund::schranken);
 }
 

@@ -57,13 +57,14 @@ class Erweitert {
   constexpr Erweitert(double v) : Erweitert(AusDouble(v)) {}
   constexpr Erweitert(float v) : Erweitert(AusFloat(v)) {}
   // From the host's long double: the same bits on an x87 host, otherwise rounded from it once
-  // (write constants as _erw literals, which are rounded from the decimal text itself).
-  Erweitert(long double v);
+  // (x87/langdouble.h: a value exactly halfway stops; _erw literals round the text itself).
+  constexpr Erweitert(long double v) : Erweitert(AusLongDouble(v)) {}
 
   static constexpr Erweitert AusInt64(std::int64_t v);
   static constexpr Erweitert AusUint64(std::uint64_t v);
   static constexpr Erweitert AusDouble(double v);
   static constexpr Erweitert AusFloat(float v);
+  static constexpr Erweitert AusLongDouble(long double v);
 
   // The x87's conversions: rounded to nearest (double, float), truncated (integers; NaN and
   // values out of range give the "integer indefinite" 0x8000…, as fistp does).
@@ -146,3 +147,4 @@ class Erweitert {
 #include "x87/grundrechnen.h"
 #include "x87/umwandeln.h"
 #include "x87/grenzen.h"
+#include "x87/langdouble.h"

@@ -1,19 +1,22 @@
-// Erweitert and the host's long double: the same memory image on an x87 host; elsewhere
-// (binary128, or double) the value rounded once to 64 significant bits.
+// Erweitert back to the host's long double: the same memory image on an x87 host; elsewhere
+// (binary128, or double) the value, exact in binary128. The way in is x87/langdouble.h.
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "x87/erweitert.h"
 
 namespace holdeq {
 
-#if LDBL_MANT_DIG == 64
-
-Erweitert::Erweitert(long double v) {
-  std::memcpy(&mantisse, &v, 8);
-  std::memcpy(&kopf, reinterpret_cast<const char*>(&v) + 8, 2);
+void x87::DoppeltGerundet() {
+  std::fputs("holdeq: a long double constant lies halfway between two 80-bit values; "
+             "write it as an _erw literal\n", stderr);
+  std::abort();
 }
+
+#if LDBL_MANT_DIG == 64
 
 long double Erweitert::AlsLongDouble() const {
   long double v = 0.0L;
@@ -23,25 +26,6 @@ long double Erweitert::AlsLongDouble() const {
 }
 
 #else
-
-Erweitert::Erweitert(long double v) {
-  const bool negativ = std::signbit(v);
-  if (std::isnan(v)) {
-    *this = x87::Beruhigt(x87::Unendlich(negativ));
-  } else if (std::isinf(v)) {
-    *this = x87::Unendlich(negativ);
-  } else if (v == 0.0L) {
-    *this = x87::Null(negativ);
-  } else {
-    int e = 0;
-    const long double m = std::ldexp(std::fabs(std::frexp(v, &e)), 64);  // in [2^63, 2^64)
-    const long double sig = std::floor(m);
-    const long double unten = std::ldexp(m - sig, 64);
-    const long double unten_ganz = std::floor(unten);
-    const auto rest = static_cast<std::uint64_t>(unten_ganz) | (unten != unten_ganz ? 1u : 0u);
-    *this = x87::Gerundet(negativ, e - 1 + x87::bias, static_cast<std::uint64_t>(sig), rest);
-  }
-}
 
 long double Erweitert::AlsLongDouble() const {
   if (isnan(*this)) return Negativ() ? -NAN : NAN;

@@ -1,0 +1,30 @@
+#!/bin/bash
+# The 72 designs compiled with em++ on the software extended type and run under node give the
+# same bytes as the desktop's program (design_identitaet.cpp). Skipped (exit 77) where em++ or
+# node is missing. Usage: design_identitaet.sh SOURCE_DIR DESKTOP_PROGRAM
+set -euo pipefail
+quelle=$1
+desktop=$2
+if ! command -v em++ >/dev/null || ! command -v node >/dev/null; then
+  echo "em++ or node missing: skipped"
+  exit 77
+fi
+ordner=$(mktemp -d "${TMPDIR:-/tmp}/holdeq-design-web.XXXXXX")
+trap 'rm -rf "$ordner"' EXIT
+export NODE_PATH=/usr/share/nodejs  # Debian's emscripten finds its node modules there
+# The design run needs no minimax optimum (minimax*.cpp, which need NLopt).
+entwurf=()
+for f in "$quelle"/src/design/*.cpp; do
+  case $(basename "$f") in minimax*) ;; *) entwurf+=("$f") ;; esac
+done
+em++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -fwasm-exceptions -DHOLDEQ_WEB=1 -DHOLDEQ_ERWEITERT_SOFTWARE=1 \
+  -I"$quelle/src" "$quelle/tests/web/design_identitaet.cpp" "${entwurf[@]}" "$quelle"/src/x87/*.cpp \
+  -o "$ordner/design.js"
+"$desktop" >"$ordner/desktop.txt"
+node --no-experimental-fetch "$ordner/design.js" >"$ordner/web.txt"
+if ! cmp -s "$ordner/desktop.txt" "$ordner/web.txt"; then
+  echo "the web build's designs differ from the desktop's:"
+  diff "$ordner/desktop.txt" "$ordner/web.txt" | head -40
+  exit 1
+fi
+echo "72 designs bit-identical: $(wc -l <"$ordner/web.txt") lines"
