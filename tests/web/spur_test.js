@@ -60,6 +60,21 @@ for (const lang of ['de', 'en']) {
       });
     }
 
+    // Without ?lang the browser's language decides, as the desktop's locale does: en… English, else German.
+    for (const locale of lang === 'en' ? ['en-GB', 'en'] : ['de-AT', 'fr-FR']) {
+      test(`language from the browser: ${locale}`, { timeout: 180000 }, async () => {
+        const aktionen = ['select:RG_Ordnung:1', 'click:B_invertieren'];
+        const soll = Wiedergabe(aktionen, { lang });
+        const seite = await u.SeiteOeffnen(browser, server.url, { lang: null, locale });
+        try {
+          const ist = await Abspielen(seite, aktionen);
+          assert.ok(ist.trace === soll.trace, `trace (--lang ${lang}) differs at ` + u.ErsterUnterschied(soll.trace, ist.trace));
+        } finally {
+          await seite.schliessen();
+        }
+      });
+    }
+
     test('malformed actions are refused with the desktop line and change nothing', { timeout: 180000 }, async () => {
       const start = Wiedergabe([], { lang });
       const seite = await u.SeiteOeffnen(browser, server.url, { lang });

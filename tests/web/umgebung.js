@@ -63,8 +63,9 @@ function Adresse(basis, { lang, scale } = {}) {
   return basis + 'index.html' + (s ? '?' + s : '');
 }
 
-// A fresh context and page at the site, once holdeq.ready has settled. The page's console errors
-// and uncaught exceptions are kept in seite.meldungen for a failure's message.
+// A fresh context and page at the site, once holdeq.ready has settled; lang null: no ?lang, the
+// browser's language (locale) decides. The page's console errors and uncaught exceptions are kept
+// in seite.meldungen for a failure's message.
 async function SeiteOeffnen(browser, basis, { lang = 'de', scale, dpr = 1, locale } = {}) {
   const kontext = await browser.newContext({
     viewport: { width: 1600, height: 1200 },
