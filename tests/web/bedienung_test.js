@@ -141,9 +141,9 @@ for (const lang of ['de', 'en']) {
         const folge = await Tabfolge(seite);
         console.log(`# tab order (${lang}): ${[...new Set(folge)].join(' ')}`);
         for (const c of kHauptfenster) assert.ok(folge.includes(c.id), `#${c.id} not reached by Tab: ${JSON.stringify([...new Set(folge)])}`);
-        assert.ok(folge.includes('schaltung_oeffnen'), 'the button that opens "Schaltung" is not reached by Tab');
+        assert.ok(folge.includes('schaltung_knopf'), 'the button that opens "Schaltung" is not reached by Tab');
         // The panel, opened from the keyboard, and its controls in the Tab order.
-        await seite.locator('#schaltung_oeffnen').focus();
+        await seite.locator('#schaltung_knopf').focus();
         await seite.keyboard.press('Enter');
         await seite.locator('#E_fs').waitFor({ state: 'visible', timeout: 30000 });
         const mitPanel = await Tabfolge(seite, 120);
@@ -156,9 +156,11 @@ for (const lang of ['de', 'en']) {
     test('panel "Schaltung": labels, items, start items', { timeout: 120000 }, async () => {
       const seite = await u.SeiteOeffnen(browser, server.url, { lang });
       try {
-        const oeffnen = await IdsMitName(seite, 'button', Text('Schaltung …', lang));
-        assert.ok(oeffnen.includes('schaltung_oeffnen'), `no button ${JSON.stringify(Text('Schaltung …', lang))}: ${JSON.stringify(oeffnen)}`);
-        await seite.locator('#schaltung_oeffnen').click();
+        // Named as the desktop's menu item, with or without its ellipsis.
+        const name = Text('Schaltung …', lang);
+        const oeffnen = [...(await IdsMitName(seite, 'button', name)), ...(await IdsMitName(seite, 'button', name.replace(/ …$/, '')))];
+        assert.ok(oeffnen.includes('schaltung_knopf'), `no button ${JSON.stringify(name)}: ${JSON.stringify(oeffnen)}`);
+        await seite.locator('#schaltung_knopf').click();
         await seite.locator('#E_fs').waitFor({ state: 'visible', timeout: 30000 });
         await ControlsPruefen(seite, kSchaltung, lang);
       } finally {
@@ -237,3 +239,59 @@ for (const lang of ['de', 'en']) {
     }
   });
 }
+
+// The panel "Schaltung" by keyboard against act(): after the same actions (and one more through
+// act() in both, after which each page is idle) the panel's canvas is the same to the pixel, and
+// the main window's trace is the desktop's for the main window's actions.
+const kPanelfolgen = [
+  { name: 'series, topology, f_s typed, tolerance', schritte: [
+    ['CB_reihe_r', 'ArrowDown', ['select:CB_reihe_r:2']],
+    ['RG_topologie_0', 'ArrowRight', ['select:RG_topologie:1']],
+    ['E_fs', ['Control+A', '4', '4', '.', '1', 'Enter'], ['type:E_fs:44.1']],
+    ['CB_tol_c', 'ArrowUp', ['select:CB_tol_c:1']],
+  ] },
+  { name: 'order 2 in the main window, then the panel\'s series and GBW', schritte: [
+    ['RG_Ordnung_0', 'ArrowRight', ['select:RG_Ordnung:1']],
+    ['CB_reihe_c', 'ArrowDown', ['select:CB_reihe_c:2']],
+    ['E_gbw', ['Control+A', '1', '0', 'Enter'], ['type:E_gbw:10']],
+    ['CB_fmax', 'ArrowDown', ['select:CB_fmax:1']],
+  ] },
+  { name: 'a refused f_s, then a good one', schritte: [
+    ['E_fs', ['Control+A', 'x', 'Enter'], ['type:E_fs:x']],
+    ['E_fs', ['Control+A', '9', '6', 'Enter'], ['type:E_fs:96']],
+  ] },
+];
+const kRuhe = 'select:CB_ziel:2';  // the start item again: the circuit anew, nothing changed
+
+describe('panel "Schaltung": keyboard against act()', () => {
+  const { Leinwand, Vergleich } = require('./bild');
+  for (const f of kPanelfolgen) {
+    test(f.name, { timeout: 180000 }, async () => {
+      const aktionen = f.schritte.flatMap((s) => s[2]);
+      const tasten = await u.SeiteOeffnen(browser, server.url, { lang: 'de' });
+      const akt = await u.SeiteOeffnen(browser, server.url, { lang: 'de' });
+      try {
+        for (const seite of [tasten, akt]) await seite.evaluate(() => window.holdeq.schaltung(true));
+        for (const [id, taste] of f.schritte) {
+          await tasten.locator('#' + id).focus();
+          for (const t of [].concat(taste)) await tasten.keyboard.press(t);
+        }
+        for (const a of aktionen) await akt.evaluate((x) => window.holdeq.act(x), a);
+        for (const seite of [tasten, akt]) await seite.evaluate((x) => window.holdeq.act(x), kRuhe);
+        const wo = `\n  keys: ${JSON.stringify(f.schritte.map((s) => `${s[0]}:${[].concat(s[1]).join('+')}`))}` +
+          `\n  actions: ${JSON.stringify([...aktionen, kRuhe])}\n  page messages: ${JSON.stringify([...tasten.meldungen, ...akt.meldungen])}`;
+        const fehler = Vergleich(await Leinwand(akt, 'schaltung'), await Leinwand(tasten, 'schaltung'), `panel ${f.name}`);
+        assert.ok(!fehler, 'panel canvas, keyboard (page) against act() (desktop column): ' + fehler + wo);
+        const haupt = aktionen.filter((a) => /^(select|click|type):(CB_fmax|RG_Ordnung|cb_max|cb_min|CB_fo|B_invertieren):/.test(a));
+        const soll = Wiedergabe(haupt, { lang: 'de' }).trace;
+        for (const [wer, seite] of [['keyboard', tasten], ['act()', akt]]) {
+          const spur = await Spur(seite);
+          assert.ok(spur === soll, `main window trace by ${wer} differs at ` + u.ErsterUnterschied(soll, spur) + wo);
+        }
+      } finally {
+        await tasten.schliessen();
+        await akt.schliessen();
+      }
+    });
+  }
+});

@@ -7,17 +7,17 @@ const os = require('os');
 const path = require('path');
 const { PNG } = require('pngjs');
 
-// {width, height, data (RGBA), cssWidth, cssHeight, dpr} of <canvas id="diagramm">.
-async function Leinwand(seite) {
-  const b = await seite.evaluate(() => {
-    const c = document.getElementById('diagramm');
+// {width, height, data (RGBA), cssWidth, cssHeight, dpr} of <canvas id="diagramm"> (or of another).
+async function Leinwand(seite, id = 'diagramm') {
+  const b = await seite.evaluate((id) => {
+    const c = document.getElementById(id);
     if (!c) return null;
     const r = c.getBoundingClientRect();
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     let s = '';
     for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
     return { width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height, dpr: devicePixelRatio, daten: btoa(s) };
-  });
+  }, id);
   if (!b) return null;
   return { ...b, data: Buffer.from(b.daten, 'base64') };
 }

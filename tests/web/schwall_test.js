@@ -40,6 +40,16 @@ async function EndstandPruefen(seite, aktionen, lang, name) {
   assert.ok(!fehler, 'final picture: ' + fehler + wo);
   const report = await seite.evaluate(() => window.holdeq.report());
   assert.ok(report === soll.report, 'final report differs at ' + u.ErsterUnterschied(soll.report, report) + wo);
+  // Where the page lists the actions its engine ran (holdeq.ausgefuehrt(): a replaced input left
+  // out), its trace is the desktop's for those, and they end in the same state.
+  const gelaufen = await seite.evaluate(() => (typeof window.holdeq.ausgefuehrt === 'function' ? window.holdeq.ausgefuehrt() : null));
+  if (gelaufen) {
+    const davon = Wiedergabe(gelaufen, { lang });
+    const spur = await seite.evaluate(() => window.holdeq.trace());
+    const wie = `\n  actions run: ${JSON.stringify(gelaufen)}` + wo;
+    assert.ok(spur === davon.trace, 'trace differs from the desktop\'s of the actions run at ' + u.ErsterUnterschied(davon.trace, spur) + wie);
+    assert.ok(davon.report === soll.report, 'the actions run end elsewhere: ' + u.ErsterUnterschied(soll.report, davon.report) + wie);
+  }
 }
 
 // 50 act() calls in one go, none awaited before the next; then all of them awaited.
