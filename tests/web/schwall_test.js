@@ -158,3 +158,52 @@ test('the page takes input while a slow design runs', { timeout: 300000 }, async
     await seite.schliessen();
   }
 });
+
+// Inputs that wait behind a running one, each sent without waiting: what each caller learns and
+// where the page ends, against the same actions awaited one by one. A refused action changes
+// nothing and is refused; the one before it on the same control still counts.
+const kWarteschlange = [
+  { name: 'a good choice, then a malformed one on the same control',
+    aktionen: ['click:B_invertieren', 'select:CB_fmax:2', 'select:CB_fmax:99'], abgewiesen: [2] },
+  { name: 'a malformed choice, then a good one on the same control',
+    aktionen: ['click:B_invertieren', 'select:CB_fmax', 'select:CB_fmax:3'], abgewiesen: [1] },
+  { name: 'a good choice, a malformed one, a click',
+    aktionen: ['click:B_invertieren', 'select:RG_Ordnung:1', 'select:RG_Ordnung:-1', 'click:B_invertieren'], abgewiesen: [2] },
+  // The panel's fields take the whole typed text (type:E_fs:T replaces the field's text), so two
+  // texts typed in a row are the second one, not the two joined.
+  { name: 'f_s typed twice', aktionen: ['click:B_invertieren', 'type:E_fs:44', 'type:E_fs:96'], abgewiesen: [], panel: true },
+  { name: 'GBW typed twice', aktionen: ['click:B_invertieren', 'type:E_gbw:5', 'type:E_gbw:20'], abgewiesen: [], panel: true },
+  // Typed characters of the axis box do join: typing " 0." then "2" is typing " 0.2".
+  { name: 'axis box typed in two parts', aktionen: ['click:B_invertieren', 'type:CB_fo: 0.', 'type:CB_fo:2'], abgewiesen: [] },
+];
+
+for (const f of kWarteschlange) {
+  test(`waiting inputs: ${f.name}`, { timeout: 300000 }, async () => {
+    const schnell = await u.SeiteOeffnen(browser, server.url, { lang: 'de' });
+    const einzeln = await u.SeiteOeffnen(browser, server.url, { lang: 'de' });
+    try {
+      if (f.panel) for (const s of [schnell, einzeln]) await s.evaluate(() => window.holdeq.schaltung(true));
+      const ergebnisse = await schnell.evaluate(async (liste) => {
+        const zusagen = liste.map((a) => window.holdeq.act(a));
+        return (await Promise.allSettled(zusagen)).map((e) => (e.status === 'fulfilled' ? null : String(e.reason?.message ?? e.reason)));
+      }, f.aktionen);
+      const gueltig = f.aktionen.filter((_, i) => !f.abgewiesen.includes(i));
+      for (const a of gueltig) await einzeln.evaluate((x) => window.holdeq.act(x), a);
+      const wo = `\n  actions sent at once: ${JSON.stringify(f.aktionen)}\n  answers: ${JSON.stringify(ergebnisse)}` +
+        `\n  page messages: ${JSON.stringify([...schnell.meldungen, ...einzeln.meldungen])}`;
+      ergebnisse.forEach((e, i) =>
+        assert.equal(e !== null, f.abgewiesen.includes(i), `${JSON.stringify(f.aktionen[i])} ${e === null ? 'taken' : 'refused: ' + e}` + wo));
+      const [r1, r2] = [await schnell.evaluate(() => window.holdeq.report()), await einzeln.evaluate(() => window.holdeq.report())];
+      assert.ok(r1 === r2, 'report differs from the actions awaited one by one at ' + u.ErsterUnterschied(r2, r1) + wo);
+      const haupt = gueltig.filter((a) => !/^type:E_/.test(a));
+      assert.ok(r2 === Wiedergabe(haupt, { lang: 'de' }).report, 'the actions awaited one by one end elsewhere than the desktop' + wo);
+      for (const id of f.panel ? ['diagramm', 'schaltung'] : ['diagramm']) {
+        const fehler = Vergleich(await Leinwand(einzeln, id), await Leinwand(schnell, id), `queue ${f.name} ${id}`);
+        assert.ok(!fehler, `#${id}, sent at once (page) against awaited one by one (desktop column): ${fehler}` + wo);
+      }
+    } finally {
+      await schnell.schliessen();
+      await einzeln.schliessen();
+    }
+  });
+}
