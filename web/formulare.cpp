@@ -53,7 +53,8 @@ Kasten Platz(const TForm& f, const TControl& c) {
 
 bool Innen(const Kasten& k, long long x, long long y) { return x >= k.x && y >= k.y && x < k.x + k.w && y < k.y + k.h; }
 
-// The canvas text nearest the control's left on its row, else the nearest just above it.
+// The canvas text that ends nearest the control's left on its row: the window's label of it. A
+// number there is an axis's scale, no label.
 std::string Beschriftung(const TForm& f, const TControl& c) {
   const Kasten k = Platz(f, c);
   std::vector<Kasten> alle;
@@ -61,32 +62,37 @@ std::string Beschriftung(const TForm& f, const TControl& c) {
   TWindowFont& schrift = f.Canvas->DrawingFont();
   const long long zeile = schrift.LineHeight();
   const long long weit = static_cast<long long>(60 * f.Massstab());
-  std::string links, oben;
-  long long bestLinks = std::numeric_limits<long long>::max(), bestOben = bestLinks;
-  for (const TDrawCall& t : f.ClientDrawing().Calls()) {
-    if (t.Kind != TDrawCall::TKind::Text || t.Text.empty()) continue;
+  std::string links;
+  long long best = std::numeric_limits<long long>::max();
+  const TDrawing zeichnung = f.ClientDrawing();
+  for (const TDrawCall& t : zeichnung.Calls()) {
+    if (t.Kind != TDrawCall::TKind::Text || t.Text.find_first_not_of(" 0123456789.-") == std::string::npos) continue;
     bool inKontrolle = false;
     for (const Kasten& a : alle) inKontrolle = inKontrolle || Innen(a, t.X1, t.Y1);
     if (inKontrolle) continue;
     const long long ende = t.X1 + schrift.TextWidth(DecodeUtf8(t.Text));
     const long long mitte = t.Y1 + zeile / 2;
-    if (mitte >= k.y && mitte < k.y + k.h && ende <= k.x + 2 && k.x - ende < weit && k.x - ende < bestLinks) {
-      bestLinks = k.x - ende;
+    if (mitte >= k.y && mitte < k.y + k.h && ende <= k.x + 2 && k.x - ende < weit && k.x - ende < best) {
+      best = k.x - ende;
       links = t.Text;
     }
-    const long long unten = t.Y1 + zeile;
-    if (unten <= k.y + 2 && k.y - unten < weit / 2 && t.X1 < k.x + k.w && ende > k.x && k.y - unten < bestOben) {
-      bestOben = k.y - unten;
-      oben = t.Text;
-    }
   }
-  return links.empty() ? oben : links;
+  return links;
 }
 
 std::string Liste(const std::vector<std::string>& eintraege) {
   std::string s = "[";
   for (const std::string& e : eintraege) s += (s.size() > 1 ? "," : "") + Zitat(e);
   return s + "]";
+}
+
+// A list without a label of its own right beside a field (a unit after its value) takes the field's.
+std::string Nachbarbeschriftung(const TForm& f, const TControl& c) {
+  for (const TControl* n : f.Controls())
+    if (dynamic_cast<const TEdit*>(n) && n->Top == c.Top && c.Left - (n->Left + n->Width) >= 0 &&
+        c.Left - (n->Left + n->Width) < 10)
+      return Beschriftung(f, *n);
+  return "";
 }
 
 std::string Steuerelement(const TForm& f, const TControl& c) {
@@ -97,6 +103,7 @@ std::string Steuerelement(const TForm& f, const TControl& c) {
   if (const auto* b = dynamic_cast<const TComboBox*>(&c)) {
     art = "combobox";
     beschriftung = Beschriftung(f, c);
+    if (beschriftung.empty()) beschriftung = Nachbarbeschriftung(f, c);
     eintraege = Liste(b->Items);
     index = b->ItemIndex();
     text = b->Text();

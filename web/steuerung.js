@@ -122,7 +122,8 @@ class HoldeqSteuerung {
     el.disabled = !s.aktiv;
     feld.eintraege = s.eintraege;
     feld.index = s.index;
-    if (s.beschriftung) el.setAttribute('aria-label', s.beschriftung.trim());
+    // The window's label; a control the window labels nowhere is named by its name.
+    el.setAttribute('aria-label', (s.beschriftung || s.name).replace(/\s+/g, ' ').trim());
     if (s.art === 'combobox' && s.editierbar) {
       if (feld.vorschlaege.childElementCount !== s.eintraege.length) {
         feld.vorschlaege.replaceChildren(...s.eintraege.map((t) => Object.assign(document.createElement('option'), { value: t })));
