@@ -25,7 +25,7 @@
 
   const el = (id) => document.getElementById(id);
   const arbeiter = new Worker('arbeiter.js');
-  const schlange = new HoldeqWarteschlange((auftrag) => arbeiter.postMessage(auftrag));
+  const schlange = new HoldeqWarteschlange((auftrag) => arbeiter.postMessage(auftrag), gueltig);
   arbeiter.onmessage = (e) => schlange.erledigt(e.data.nr, e.data.antwort, zeichnen);
 
   let massstab = gewuenschterMassstab();
@@ -36,6 +36,17 @@
   const haupt = new HoldeqSteuerung(el('haupt_ebene'), handeln);
   const panel = new HoldeqSteuerung(el('schaltung_ebene'), handeln);
 
+  // The controls as last drawn: name → { art, anzahl }; what an action may name.
+  const bekannt = new Map();
+  // Whether the worker certainly takes the action (only such actions are joined or replaced).
+  function gueltig(text) {
+    const m = /^(select|type):([A-Za-z_0-9]+):(.*)$/s.exec(text);
+    const s = m && bekannt.get(m[2]);
+    if (!s) return false;
+    if (m[1] === 'select') return (s.art === 'combobox' || s.art === 'radiogroup') && /^[0-9]{1,9}$/.test(m[3]) && Number(m[3]) < s.anzahl;
+    return s.art === 'edit' || (s.art === 'combobox' && s.editierbar);
+  }
+
   // An answer of the worker: its windows drawn, then its errors shown.
   function zeichnen(antwort, auftrag) {
     if (auftrag.art === 'aktion' && antwort.fehler === undefined) ausgefuehrt.push(auftrag.text);
@@ -45,6 +56,8 @@
     massstab = formulare.massstab;
     const pixel = 1 / (window.devicePixelRatio || 1);
     const [f1, f2] = formulare.formulare;
+    for (const f of formulare.formulare)
+      for (const st of f.steuerelemente) bekannt.set(st.name, { art: st.art, anzahl: st.eintraege.length, editierbar: st.editierbar });
     bildZeigen(el('diagramm'), f1, bilder[0], pixel);
     haupt.zeigen(f1, pixel, massstab);
     document.title = f1.titel.replace(/\s+/g, ' ').trim();

@@ -3,13 +3,16 @@
 // characters still waiting are joined, and nothing is sent before the job ahead of it is answered,
 // so results arrive in the order of the jobs and never an older one after a newer one. A choice on
 // the frequency axis (CB_fo) is never dropped: its redraw sets the band step the next design uses.
+// Only actions the page knows to be valid are joined or replaced, so a refusal reaches its caller.
 'use strict';
 
 class HoldeqWarteschlange {
   // senden(auftrag): hands a job { nr, art, ... } to the worker; the worker's answer comes back
-  // through erledigt(nr, antwort).
-  constructor(senden) {
+  // through erledigt(nr, antwort). gueltig(text): whether an action is certainly not refused
+  // (no action is joined or replaced without it).
+  constructor(senden, gueltig = () => false) {
     this.senden = senden;
+    this.gueltig = gueltig;
     this.wartend = [];   // jobs not yet sent
     this.laufend = null; // the job the worker has
     this.naechste = 1;
@@ -28,12 +31,15 @@ class HoldeqWarteschlange {
 
   zusammenlegen(neu) {
     const [wort, name] = neu.text.split(':');
-    if (!name) return;
+    if (!name || !this.gueltig(neu.text)) return;
     const letzter = this.wartend[this.wartend.length - 1];
-    if (wort === 'type' && letzter && letzter.art === 'aktion' && letzter.text.startsWith(`type:${name}:`)) {
-      // Typing "ab" is typing "a", then "b": one job.
+    const gleich = (alt) => alt && alt.art === 'aktion' && alt.text.startsWith(`${wort}:${name}:`) && this.gueltig(alt.text);
+    if (wort === 'type' && gleich(letzter)) {
       this.wartend.pop();
-      neu.text = letzter.text + neu.text.slice(`type:${name}:`.length);
+      if (name === 'CB_fo') {
+        // Typing "ab" into the editable list is typing "a", then "b": one job.
+        neu.text = letzter.text + neu.text.slice(`type:${name}:`.length);
+      } // a field's new text replaces the one before (it is set whole, then Enter)
       neu.warten = letzter.warten.concat(neu.warten);
       return;
     }
@@ -44,7 +50,7 @@ class HoldeqWarteschlange {
       if (alt.art !== 'aktion') break;
       const [altWort, altName] = alt.text.split(':');
       if (altName !== name) continue;
-      if (altWort !== 'select') break;
+      if (!gleich(alt)) break;
       this.wartend.splice(i, 1);
       neu.warten = alt.warten.concat(neu.warten);
       break;

@@ -7,9 +7,12 @@ const assert = require('node:assert');
 const { HoldeqWarteschlange } = require('./warteschlange.js');
 
 // A queue whose worker only records what it is sent; `antworten()` answers the running job.
+// Valid here: an index below 9 on a list, typing into CB_fo or a field, a click.
+const gueltig = (t) => /^(select:\w+:[0-8]|type:(CB_fo|E_fs):.*|click:\w+)$/.test(t);
+
 function schlange() {
   const gesendet = [];
-  const s = new HoldeqWarteschlange((a) => gesendet.push(a));
+  const s = new HoldeqWarteschlange((a) => gesendet.push(a), gueltig);
   const antworten = (antwort = {}) => s.erledigt(s.laufend.nr, antwort);
   return { s, gesendet, antworten };
 }
@@ -39,6 +42,10 @@ const faelle = [
   ['typed characters are joined', ['type:CB_fo:0', 'type:CB_fo:.', 'type:CB_fo:2'], ['type:CB_fo:0.2']],
   ['typing between two choices keeps both', ['select:CB_fo:1', 'type:CB_fo:0', 'select:CB_fo:2'],
     ['select:CB_fo:1', 'type:CB_fo:0', 'select:CB_fo:2']],
+  ['a newer text for a field replaces the waiting one', ['type:E_fs:44', 'type:E_fs:96'], ['type:E_fs:96']],
+  ['a refused choice replaces nothing', ['select:CB_fmax:2', 'select:CB_fmax:99'], ['select:CB_fmax:2', 'select:CB_fmax:99']],
+  ['nothing replaces a refused choice', ['select:CB_fmax:99', 'select:CB_fmax:3'], ['select:CB_fmax:99', 'select:CB_fmax:3']],
+  ['the empty action is sent as it is', ['', ''], ['', '']],
   ['clicks are never joined', ['click:B_invertieren', 'click:B_invertieren'], ['click:B_invertieren', 'click:B_invertieren']],
   ['a click on the control between keeps the older choice', ['select:RG_Ordnung:1', 'click:RG_Ordnung', 'select:RG_Ordnung:0'],
     ['select:RG_Ordnung:1', 'click:RG_Ordnung', 'select:RG_Ordnung:0']],
@@ -48,12 +55,14 @@ for (const [name, aktionen, erwartet] of faelle) {
   test(name, async () => {
     const { s, gesendet, antworten } = schlange();
     s.auftrag({ art: 'start' });
-    const versprechen = aktionen.map((text) => s.auftrag({ art: 'aktion', text }));
+    const versprechen = aktionen.map((text) => s.auftrag({ art: 'aktion', text }).catch(() => 'abgewiesen'));
     antworten();
-    while (s.laufend) antworten();
+    while (s.laufend) antworten(gueltig(s.laufend.text) ? {} : { fehler: 'abgewiesen' });
     assert.deepStrictEqual(gesendet.slice(1).map((a) => a.text), erwartet);
-    // Every caller learns of it, also those whose job was replaced or joined.
-    await Promise.all(versprechen);
+    // Every caller learns of it, also those whose job was replaced or joined; only a refused
+    // action's caller is refused.
+    const ergebnisse = await Promise.all(versprechen);
+    assert.deepStrictEqual(ergebnisse.map((e) => e === 'abgewiesen'), aktionen.map((t) => !gueltig(t)));
   });
 }
 
