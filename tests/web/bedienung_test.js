@@ -97,6 +97,13 @@ async function ControlsPruefen(seite, tabelle, lang) {
       const label = Text(c.label, lang);
       const ids = await IdsMitName(seite, c.rolle, label);
       assert.ok(ids.includes(c.id), `#${c.id}: no ${c.rolle} named ${JSON.stringify(Glatt(label))} (found: ${JSON.stringify(ids)})`);
+    } else {
+      // No label on the desktop: still a name a user can go by, not the code's name.
+      const name = await seite.locator('#' + c.id).evaluate((e) => {
+        const von = (e.getAttribute('aria-labelledby') || '').split(/\s+/).map((id) => document.getElementById(id)?.textContent || '').join(' ');
+        return e.getAttribute('aria-label') || von.trim() || (e.labels && e.labels[0] ? e.labels[0].textContent : '');
+      });
+      assert.ok(Glatt(name || '') && name !== c.id, `#${c.id} has no name a user can go by: ${JSON.stringify(name)}`);
     }
     if (c.items) {
       const soll = c.items.map((t, i) => Glatt(c.uebersetzt?.includes(i) ? Text(t, lang) : t));

@@ -1,7 +1,8 @@
 // The 72 designs of the WebAssembly build (tests/web/design_identitaet.cpp compiled with em++)
 // run in Chromium, in a page of their own from the test server, print the same bytes as the
 // desktop's program. Arguments: --wasm-program DIR/design.js (its .wasm beside it) and
-// --desktop-program PATH; skipped (77) where the WebAssembly program or Chromium is missing.
+// --desktop-program PATH; skipped (77) where the WebAssembly program or Chromium is missing
+// (a failure with HOLDEQ_WEB_PFLICHT=1).
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -20,7 +21,7 @@ const kDesktop = Argument('--desktop-program') || process.env.HOLDEQ_DESIGN_DESK
 
 u.Voraussetzungen({ brauchtSite: false, brauchtHoldeq: false });
 if (!kWasm || !fs.existsSync(kWasm) || !fs.existsSync(kWasm.replace(/\.js$/, '.wasm')))
-  (console.log(`SKIP: no WebAssembly design program (--wasm-program ${kWasm})`), process.exit(77));
+  u.Ueberspringen(`no WebAssembly design program (--wasm-program ${kWasm})`);
 if (!kDesktop || !fs.existsSync(kDesktop)) (console.error(`no desktop design program: ${kDesktop}`), process.exit(1));
 
 const { Starten } = require('./server');

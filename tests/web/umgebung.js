@@ -30,8 +30,13 @@ function Argument(name, umgebung, vorgabe) {
 const kHoldeq = path.resolve(Argument('--holdeq', 'HOLDEQ', path.join(kWurzel, 'build', 'holdeq')));
 const kSite = path.resolve(Argument('--site', 'HOLDEQ_WEB_SITE', path.join(kWurzel, 'build-web', 'site')));
 
-// Ends the process with the skip status, naming what is missing.
+// Ends the process with the skip status, naming what is missing; with HOLDEQ_WEB_PFLICHT=1 (CI,
+// where the site is built and the browser installed) a missing need is a failure instead.
 function Ueberspringen(grund) {
+  if (process.env.HOLDEQ_WEB_PFLICHT === '1') {
+    console.error(`FAIL: ${grund} (HOLDEQ_WEB_PFLICHT=1: nothing may be missing)`);
+    process.exit(1);
+  }
   console.log(`SKIP: ${grund}`);
   process.exit(kSkip);
 }
@@ -109,4 +114,5 @@ module.exports = {
   Adresse,
   SeiteOeffnen,
   ErsterUnterschied,
+  Ueberspringen,
 };
