@@ -117,11 +117,9 @@
   el('fehlerbox_ok').addEventListener('click', naechsterFehler);
   el('fehlerbox').addEventListener('cancel', (e) => { e.preventDefault(); naechsterFehler(); });
 
+  // A user's action on an HTML control; a refusal shows in the error box.
   function handeln(text) {
-    return schlange.auftrag({ art: 'aktion', text }).catch((e) => {
-      fehlerZeigen([e.message]);
-      throw e;
-    });
+    return schlange.auftrag({ art: 'aktion', text }).catch((e) => fehlerZeigen([e.message]));
   }
 
   function herunterladen(name, daten, typ) {

@@ -14,6 +14,8 @@ class HoldeqSteuerung {
 
   // Brings the controls to the window's state `formular` (see web/formulare.h).
   zeigen(formular, pixel, massstab) {
+    // Made in the window's tab order, so that Tab follows it; never moved afterwards (a moved
+    // element would lose the focus).
     const liste = [...formular.steuerelemente].sort((a, b) => a.tab - b.tab);
     for (const s of liste) {
       let feld = this.felder.get(s.name);
@@ -25,8 +27,6 @@ class HoldeqSteuerung {
       this.platzieren(feld.huelle, s, pixel, massstab);
       this.fuellen(feld, s);
     }
-    // Tab follows the window's tab order: the elements stand in it in the document.
-    for (const s of liste) this.ebene.appendChild(this.felder.get(s.name).huelle);
   }
 
   platzieren(huelle, s, pixel, massstab) {
@@ -95,9 +95,14 @@ class HoldeqSteuerung {
       if (e.ctrlKey || e.altKey || e.metaKey) return;
       if (e.key.length === 1) {
         e.preventDefault();
-        eingabe.setRangeText(e.key, eingabe.selectionStart, eingabe.selectionEnd, 'end');
+        // Shown at once: what was typed so far and this character; the completion follows.
+        feld.lokal = (feld.wartet ? feld.lokal : feld.letzter.getippt) + e.key;
+        eingabe.value = feld.lokal;
         feld.wartet = (feld.wartet || 0) + 1;
-        this.handeln(`type:${name}:${e.key}`).finally(() => { feld.wartet -= 1; });
+        this.handeln(`type:${name}:${e.key}`).catch(() => {}).finally(() => {
+          feld.wartet -= 1;
+          if (!feld.wartet) this.fuellen(feld, feld.letzter);
+        });
       } else if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
         e.preventDefault();
         const n = feld.eintraege.length;
@@ -120,6 +125,7 @@ class HoldeqSteuerung {
   fuellen(feld, s) {
     const el = feld.element;
     el.disabled = !s.aktiv;
+    feld.letzter = s;
     feld.eintraege = s.eintraege;
     feld.index = s.index;
     // The window's label; a control the window labels nowhere is named by its name.
