@@ -8,6 +8,7 @@
 
 #include "app/form1.h"
 #include "app/schaltung_fenster.h"
+#include "app/web_texte.h"
 #include "platform/font.h"
 #include "platform/forms.h"
 #include "platform/utf8.h"
@@ -122,6 +123,9 @@ std::string Steuerelement(const TForm& f, const TControl& c) {
     beschriftung = Beschriftung(f, c);
     text = e->Text();
   }
+  // A control the window labels nowhere: the page's own name for it.
+  for (const web_texte::Benennung& b : web_texte::kBenennungen)
+    if (beschriftung.empty() && c.Name == b.steuerelement) beschriftung = _(b.name);
   return "{\"art\":" + Zitat(art) + ",\"name\":" + Zitat(c.Name) + ",\"x\":" + std::to_string(k.x) +
          ",\"y\":" + std::to_string(k.y) + ",\"w\":" + std::to_string(k.w) + ",\"h\":" + std::to_string(k.h) +
          ",\"beschriftung\":" + Zitat(beschriftung) + ",\"eintraege\":" + eintraege +
@@ -156,8 +160,8 @@ std::string FormulareJson() {
       {"bild", "Bild speichern \u2026"},          {"kurven", "Kurven speichern (CSV) \u2026"},
       {"entwurf", "Entwurf speichern (JSON) \u2026"}, {"koeffizienten", "Koeffizienten kopieren"},
       {"schaltung", "Schaltung \u2026"},          {"kopiert", "Koeffizienten kopiert"},
-      {"png", "PNG-Bild"},                        {"svg", "SVG-Bild"},
-      {"fehler", "Fehler"},                       {"schliessen", "Schließen"}};
+      {"png", web_texte::kBildPng},               {"svg", web_texte::kBildSvg},
+      {"fehler", "Fehler"},                       {"ok", "OK"}};
   bool erstes = true;
   for (const auto& [schluessel, deutsch] : menue) {
     s += std::string(erstes ? "" : ",") + "\"" + schluessel + "\":" + Zitat(_(deutsch));

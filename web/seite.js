@@ -87,9 +87,9 @@
   }
 
   function leisteBeschriften() {
-    const ohnePunkte = (t) => (t || '').replace(/\s*\u2026$/, '');
-    el('bild_png').textContent = `${ohnePunkte(texte.bild)} (${texte.png})`;
-    el('bild_svg').textContent = `${ohnePunkte(texte.bild)} (${texte.svg})`;
+    el('bild_png').textContent = texte.png;
+    el('bild_svg').textContent = texte.svg;
+    el('fehlerbox_ok').textContent = texte.ok;
     el('kurven').textContent = texte.kurven;
     el('entwurf').textContent = texte.entwurf;
     el('koeffizienten').textContent = texte.koeffizienten;
