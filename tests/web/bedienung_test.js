@@ -149,7 +149,9 @@ for (const lang of ['de', 'en']) {
         console.log(`# tab order (${lang}): ${[...new Set(folge)].join(' ')}`);
         for (const c of kHauptfenster) assert.ok(folge.includes(c.id), `#${c.id} not reached by Tab: ${JSON.stringify([...new Set(folge)])}`);
         assert.ok(folge.includes('schaltung_knopf'), 'the button that opens "Schaltung" is not reached by Tab');
-        // The panel, opened from the keyboard, and its controls in the Tab order.
+        // The panel, opened from the keyboard, and its controls in the Tab order; at order 2, where
+        // none of them is grey (a grey control is not reached by Tab, as on the desktop).
+        await seite.evaluate(() => window.holdeq.act('select:RG_Ordnung:1'));
         await seite.locator('#schaltung_knopf').focus();
         await seite.keyboard.press('Enter');
         await seite.locator('#E_fs').waitFor({ state: 'visible', timeout: 30000 });
@@ -205,6 +207,18 @@ const kTastenfolgen = [
   ] },
 ];
 
+// Focuses #id once it is enabled (a user waits for a grey control to turn active: an earlier
+// input's redraw may enable it) and makes sure it has the focus, else the keys would go to the
+// control focused before.
+async function Fokus(seite, id) {
+  await seite
+    .waitForFunction((id) => { const e = document.getElementById(id); return e && !e.disabled; }, id, { timeout: 30000 })
+    .catch(() => {});
+  await seite.locator('#' + id).focus();
+  const hat = await seite.evaluate(() => document.activeElement && document.activeElement.id);
+  assert.equal(hat, id, `#${id} does not take the focus`);
+}
+
 const Redraws = (spur) => (spur.match(/^REDRAW /gm) || []).length;
 
 async function Spur(seite) {
@@ -222,7 +236,7 @@ for (const lang of ['de', 'en']) {
           let bisher = [];
           for (const [id, taste, neu] of f.schritte) {
             bisher = [...bisher, ...neu];
-            await tasten.locator('#' + id).focus();
+            await Fokus(tasten, id);
             await tasten.keyboard.press(taste);
             // Each step's redraws drawn before the next key: as many REDRAW lines as the desktop's.
             const soll = Redraws(Wiedergabe(bisher, { lang }).trace);
@@ -252,6 +266,7 @@ for (const lang of ['de', 'en']) {
 // the main window's trace is the desktop's for the main window's actions.
 const kPanelfolgen = [
   { name: 'series, topology, f_s typed, tolerance', schritte: [
+    ['RG_Ordnung_0', 'ArrowRight', ['select:RG_Ordnung:1']],  // the topology is grey for order 1
     ['CB_reihe_r', 'ArrowDown', ['select:CB_reihe_r:2']],
     ['RG_topologie_0', 'ArrowRight', ['select:RG_topologie:1']],
     ['E_fs', ['Control+A', '4', '4', '.', '1', 'Enter'], ['type:E_fs:44.1']],
@@ -280,7 +295,7 @@ describe('panel "Schaltung": keyboard against act()', () => {
       try {
         for (const seite of [tasten, akt]) await seite.evaluate(() => window.holdeq.schaltung(true));
         for (const [id, taste] of f.schritte) {
-          await tasten.locator('#' + id).focus();
+          await Fokus(tasten, id);
           for (const t of [].concat(taste)) await tasten.keyboard.press(t);
         }
         for (const a of aktionen) await akt.evaluate((x) => window.holdeq.act(x), a);

@@ -83,6 +83,9 @@ async function SeiteOeffnen(browser, basis, { lang = 'de', scale, dpr = 1, local
   seite.on('console', (m) => {
     if (m.type() === 'error') seite.meldungen.push(`console: ${m.text()}`);
   });
+  seite.on('response', (r) => {
+    if (r.status() >= 400) seite.meldungen.push(`HTTP ${r.status()}: ${r.url()}`);
+  });
   await seite.goto(Adresse(basis, { lang, scale }));
   await seite.waitForFunction(() => window.holdeq && window.holdeq.ready, null, { timeout: 30000 });
   await seite.evaluate(() => window.holdeq.ready);
