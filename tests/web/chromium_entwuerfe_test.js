@@ -39,15 +39,17 @@ const kSeite = `<!doctype html><meta charset="utf-8"><title>designs</title>
     };
   });
 </script>
-<script src="design.js"></script>
+<script src="PROGRAMM"></script>
 `;
 
 let ordner, server, browser;
 before(async () => {
   ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'holdeq-entwuerfe-'));
-  fs.copyFileSync(kWasm, path.join(ordner, 'design.js'));
-  fs.copyFileSync(kWasm.replace(/\.js$/, '.wasm'), path.join(ordner, 'design.wasm'));
-  fs.writeFileSync(path.join(ordner, 'index.html'), kSeite);
+  // Under their own names: the .js loads the .wasm by the name it was built with.
+  const name = path.basename(kWasm);
+  fs.copyFileSync(kWasm, path.join(ordner, name));
+  fs.copyFileSync(kWasm.replace(/\.js$/, '.wasm'), path.join(ordner, name.replace(/\.js$/, '.wasm')));
+  fs.writeFileSync(path.join(ordner, 'index.html'), kSeite.replace('PROGRAMM', encodeURI(name)));
   server = await Starten(ordner);
   browser = await u.BrowserStarten();
 });
