@@ -10,6 +10,7 @@
 #include "app/optimum.h"
 #include "circuit/werttext.h"
 #include "text/text.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -28,7 +29,7 @@ Gelesen<Entwurfswahl> EntwurfswahlLesen(std::string_view text) {
 
 void KoeffizientenSetzen(SchaltungsAufgabe& A, const Koeffizienten& k) { A.k.K = k.K, A.k.a = k.a, A.k.b = k.b; }
 
-bool OhneVerstaerkerstufe(extended K) { return K > 0.0L && std::fabs(20.0L * std::log10(K)) < 0.01L; }
+bool OhneVerstaerkerstufe(extended K) { return K > 0.0L && fabs(20.0L * log10(K)) < 0.01L; }
 
 Schaltungsentwurf EntwurfAufloesen(Entwurfswahl wahl, const Entwurfsstand& stand, const MinimaxErgebnis* optimum) {
   MinimaxSchranken schranken;
@@ -36,7 +37,7 @@ Schaltungsentwurf EntwurfAufloesen(Entwurfswahl wahl, const Entwurfsstand& stand
   if (wahl == Entwurfswahl::k1) {
     if (!OhneVerstaerkerstufe(stand.k.K))
       throw std::runtime_error(Einsetzen(_("ohne Verstärkerstufe nur, wo K höchstens 0.01 dB von 1 abweicht; hier um {0} dB"),
-                                         {Zahl(20.0L * std::log10(std::fabs(stand.k.K)), 3)}));
+                                         {Zahl(20.0L * log10(fabs(stand.k.K)), 3)}));
     schranken.K = 1.0L;
     return {Entwurfsquelle::k1, OptimumMitSchranken(stand.ordnung, stand.fmax, schranken).k};
   }
@@ -44,7 +45,7 @@ Schaltungsentwurf EntwurfAufloesen(Entwurfswahl wahl, const Entwurfsstand& stand
   if (wahl == Entwurfswahl::optimum)
     e = {Entwurfsquelle::optimum, optimum ? optimum->k : OptimumSofort(stand.ordnung, stand.fmax).k};
   // The order-1 stage's gain above the band is |a|/|b|: above the bound, the best design within it.
-  if (stand.ordnung == 1 && std::fabs(e.k.a) > kVerhaeltnisMax * std::fabs(e.k.b))
+  if (stand.ordnung == 1 && fabs(e.k.a) > kVerhaeltnisMax * fabs(e.k.b))
     e = {Entwurfsquelle::begrenzt, OptimumMitSchranken(stand.ordnung, stand.fmax, schranken).k};
   return e;
 }

@@ -9,6 +9,7 @@
 #include "design/entwurf.h"
 #include "design/guete.h"
 #include "text/text.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -20,7 +21,7 @@ std::optional<extended> NutzbandAnteil(extended fpass_hz, extended fs_hz) {
   // etc.: a ratio within rounding of one of them is that edge, so that its design is the window's.
   for (int i = 0; i < static_cast<int>(kBandkante.eintraege.size()); ++i) {
     const extended kante = kBandkante.Wert(i, 0.0L);
-    if (std::fabs(anteil - kante) <= 1e-12L * kante) return kante;
+    if (fabs(anteil - kante) <= 1e-12L * kante) return kante;
   }
   return anteil;
 }
@@ -35,7 +36,7 @@ extended BandschrittFuer(extended fmax, extended df) {
     BandAbtasten({fmax, df}, [](extended) {});
     return df;
   } catch (const BandgrenzeFehler&) {
-    return fmax / std::max(1.0L, std::round(fmax / df));
+    return fmax / std::max<extended>(1.0L, round(fmax / df));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/farben.h"
 #include "text/text.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -22,7 +23,7 @@ constexpr Zusatzfarben kZusatzDunkel{0xFF80FF, 0x603060, 0x000050}, kZusatzHell{
 double Groesstes(const std::vector<double>& y, const std::vector<double>& f, double ab) {
   double m = -INFINITY;
   for (std::size_t i = 0; i < y.size(); ++i)
-    if (f[i] >= ab && std::isfinite(y[i])) m = std::max(m, y[i]);
+    if (f[i] >= ab && isfinite(y[i])) m = std::max(m, y[i]);
   return m;
 }
 

@@ -143,7 +143,8 @@ std::optional<Aktion> AuswahlLesen(const Aktionsform& form, const std::string& a
   return Aktion{Aktion::Art::Auswahl, name, static_cast<int>(*index), ""};
 }
 
-// An action "WORD:REST"; its forms are those of the table that start with "WORD:".
+}  // namespace
+
 std::optional<Aktion> AktionLesen(const std::string& arg, std::string& fehler) {
   const auto doppelpunkt = arg.find(':');
   const std::string wort = arg.substr(0, doppelpunkt);
@@ -175,6 +176,8 @@ std::optional<Aktion> AktionLesen(const std::string& arg, std::string& fehler) {
   }
   return std::nullopt;
 }
+
+namespace {
 
 Aufruf Abgewiesen(std::string zeile) { return {Aufruf::Art::abgewiesen, std::move(zeile), {}}; }
 

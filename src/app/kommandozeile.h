@@ -2,6 +2,7 @@
 // for, or the one line that refuses it; and the usage lines that --help, the refusals and the
 // manual page show. WiedergabeLesen (replay.h) is defined here too.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct Aufruf {
 // window; --version and --help stand alone; --headless and the replay's actions and options (see
 // WiedergabeLesen). The texts are in the language chosen when it is called.
 Aufruf AufrufLesen(const std::vector<std::string>& argumente);
+
+// One action "WORD:REST" of the table of actions (select:CB_fmax:3, click:B_invertieren,
+// type:CB_fo:TEXT), or nullopt with the line that refuses it in `fehler`.
+std::optional<Aktion> AktionLesen(const std::string& arg, std::string& fehler);
 
 // One option in the usage lines, "[--fs HZ" or "[--netlist FILE]]": it opens a bracket and
 // closes `schliesst` of them.

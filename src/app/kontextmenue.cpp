@@ -15,6 +15,7 @@
 #include "app/zahltext.h"
 #include "platform/datei.h"
 #include "text/text.h"
+#include "zahl/dezimaltext.h"
 
 namespace holdeq {
 
@@ -72,10 +73,7 @@ std::string Koeffizientenzeile(const Zustand& z) {
 }
 
 std::string Vorschlagsname(const Zustand& z, const std::string& endung) {
-  char kante[64];
-  const auto [ende, fehler] = std::to_chars(kante, kante + sizeof kante, z.fmax, std::chars_format::fixed, 2);
-  return "holdeq-n" + std::to_string(z.ordnung) + "-fmax" + (fehler == std::errc() ? std::string(kante, ende) : "") +
-         endung;
+  return "holdeq-n" + std::to_string(z.ordnung) + "-fmax" + DezimalText(z.fmax, Dezimalform::fest, 2) + endung;
 }
 
 void KontextmenueEinrichten(TForm1& fenster) {

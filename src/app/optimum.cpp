@@ -26,15 +26,15 @@ struct Rechnung {
 
 // Keyed by order and band edge (the control's band edges are told apart exactly). Read and
 // written on the event loop's thread only; the worker fills its own Rechnung.
-std::map<std::pair<int, long double>, Eintrag>& Optima() {
-  static std::map<std::pair<int, long double>, Eintrag> optima;
+std::map<std::pair<int, extended>, Eintrag>& Optima() {
+  static std::map<std::pair<int, extended>, Eintrag> optima;
   return optima;
 }
 
 MinimaxErgebnis Rechnen(byte ordnung, extended fmax) { return MinimaxOptimum(ordnung, fmax); }
 
 // The optima under bounds: by order, band edge, the K held and the bound on |a|/|b| (0: none).
-using Schrankenschluessel = std::tuple<int, long double, long double, long double>;
+using Schrankenschluessel = std::tuple<int, extended, extended, extended>;
 std::map<Schrankenschluessel, MinimaxErgebnis>& OptimaMitSchranken() {
   static std::map<Schrankenschluessel, MinimaxErgebnis> optima;
   return optima;
@@ -48,7 +48,7 @@ OptimumStand Stand(const Eintrag& e) {
 }  // namespace
 
 OptimumStand OptimumAnfordern(byte ordnung, extended fmax, std::function<void()> bereit) {
-  const std::pair<int, long double> schluessel{ordnung, fmax};
+  const std::pair<int, extended> schluessel{ordnung, fmax};
   const auto [eintrag, neu] = Optima().try_emplace(schluessel);
   if (!neu) return Stand(eintrag->second);
   auto rechnung = std::make_shared<Rechnung>();

@@ -14,6 +14,8 @@
 #include "design/minimax.h"
 #include "circuit/werttext.h"
 #include "text/text.h"
+#include "zahl/mathe.h"
+#include "zahl/dezimaltext.h"
 
 namespace holdeq {
 
@@ -21,15 +23,14 @@ namespace {
 
 // A JSON number as the nearest double, or null for one that JSON cannot hold.
 nlohmann::ordered_json JsonZahl(extended v) {
-  return std::isfinite(v) ? nlohmann::ordered_json(static_cast<double>(v)) : nlohmann::ordered_json();
+  return isfinite(v) ? nlohmann::ordered_json(static_cast<double>(v)) : nlohmann::ordered_json();
 }
 
 // A value in ohm, farad or hertz as a plain number for a spreadsheet: the shortest text that reads
 // back as the nearest double ("6800", "4.7e-09"); empty where there is none.
 std::string SiZahl(extended v) {
-  if (!std::isfinite(v)) return "";
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, static_cast<double>(v)).ptr);
+  if (!isfinite(v)) return "";
+  return DezimalKuerzest(static_cast<double>(v));
 }
 
 // The design a circuit realises: its source, K, a, b, band edge, exactly, and its error in dB.
@@ -246,7 +247,7 @@ nlohmann::ordered_json SchaltungJson(const SchaltungsAufgabe& A, const Schaltung
 }
 
 std::string FrequenzText(extended hz) {
-  if (std::isinf(hz)) return "∞";
+  if (isinf(hz)) return "∞";
   static constexpr const char* einheiten[] = {"Hz", "kHz", "MHz", "GHz", "THz"};
   std::string mantisse;
   int exponent = 0;

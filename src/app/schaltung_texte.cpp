@@ -6,6 +6,7 @@
 #include "circuit/netzliste.h"
 #include "circuit/werttext.h"
 #include "text/text.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -36,7 +37,7 @@ std::string HinweisText(const Hinweis& h) {
     case Hinweisart::a_negativ:
       return _("a < 0: realisiert wird 1 + |a|·s + b·s² (gleicher Betrag, stabil)");
     case Hinweisart::b_angehoben:
-      if (std::isinf(h.wert))
+      if (isinf(h.wert))
         return _("b = 0: realisiert wird |b| = |a|/10, so steigt die Verstärkung oberhalb des Bandes höchstens auf "
                  "10 (20 dB)");
       return Einsetzen(_("|a|/|b| = {0} über 10: realisiert wird |b| = |a|/10, so steigt die Verstärkung oberhalb "
@@ -198,7 +199,7 @@ std::vector<std::string> NetzlistenKommentar(const SchaltungsAufgabe& A, const S
                 {std::to_string(A.ordnung), Zahl(A.k.K), Zahl(A.k.a), Zahl(A.k.b), Zahl(A.fmax), Zahl(A.fs),
                  Reihen(A.reihe_r, A.reihe_c), WertText(s.r_pegel, 'R'), datum})};
   for (const std::string& h : HinweisTexte(s)) k.push_back(h);
-  if (s.opamp_ideal || !std::isfinite(s.gbw_modell_hz))
+  if (s.opamp_ideal || !isfinite(s.gbw_modell_hz))
     k.push_back(_("Operationsverstärker: ideal, spannungsgesteuerte Spannungsquelle mit Verstärkung 1e6"));
   else
     k.push_back(Einsetzen(_("Operationsverstärker: Teilschaltung opamp1p, Ein-Pol-Modell A(s) = A0/(1 + s·A0/(2π·gbw)) "

@@ -10,6 +10,7 @@
 #include "app/massstab.h"
 #include "platform/datei.h"
 #include "platform/forms.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -35,7 +36,7 @@ double StartMassstabWaehlen(const Startwahl& w) {
     s = *w.gegeben;
   else if (w.gemerkt)
     s = *w.gemerkt;
-  else if (std::isfinite(w.dpi) && w.dpi > 0.0)
+  else if (isfinite(w.dpi) && w.dpi > 0.0)
     s = w.dpi / kNormalDpi;
   else if (auto g = GdkFaktor(w.gdkScale))
     s = *g;
@@ -43,8 +44,8 @@ double StartMassstabWaehlen(const Startwahl& w) {
   if (w.flaecheBreite <= 0 || w.flaecheHoehe <= 0) return s;
   // The largest step not above s whose outer size fits.
   while (s > kMassstaebe.front()) {
-    const double aussenB = std::floor(w.breite * s + 0.5) + TForm::kFrameWidth;
-    const double aussenH = std::floor(w.hoehe * s + 0.5) + TForm::kFrameHeight;
+    const double aussenB = floor(w.breite * s + 0.5) + TForm::kFrameWidth;
+    const double aussenH = floor(w.hoehe * s + 0.5) + TForm::kFrameHeight;
     if (aussenB <= w.flaecheBreite && aussenH <= w.flaecheHoehe) break;
     s = MassstabSchritt(s, -1);
   }

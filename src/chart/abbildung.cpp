@@ -11,7 +11,7 @@ namespace holdeq {
 std::int64_t Round(extended v) {
   // 2^63 is exact in extended; anything at or beyond it has no 64-bit integer.
   constexpr extended grenze = 9223372036854775808.0L;
-  const extended r = std::nearbyintl(GkEingabe(v));  // default rounding: to nearest, ties to even
+  const extended r = nearbyintl(GkEingabe(v));  // default rounding: to nearest, ties to even
   if (!(r < grenze && r >= -grenze)) GleitkommaMelden(GleitkommaArt::Ungueltig);
   return static_cast<std::int64_t>(r);
 }

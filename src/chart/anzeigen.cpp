@@ -9,6 +9,7 @@
 #include "platform/format.h"
 #include "text/text.h"
 #include "zahl/dezibel.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -16,9 +17,9 @@ namespace {
 
 // |20·log10|betrag||; the logarithm of zero is a division by zero.
 extended Dezibel(extended betrag) {
-  const extended b = std::fabs(betrag);
+  const extended b = fabs(betrag);
   if (b == 0.0L) GleitkommaMelden(GleitkommaArt::DivisionDurchNull);
-  return std::fabs(GkMal(std::log10(b), 20.0L));
+  return fabs(GkMal(log10(b), 20.0L));
 }
 
 }  // namespace

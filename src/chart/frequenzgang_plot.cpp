@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include "zahl/mathe.h"
+#include "zahl/dezimaltext.h"
 
 namespace holdeq {
 
@@ -22,7 +24,7 @@ struct Achsen {
   double f_von, f_bis, y_von, y_bis;
   bool log;
   double X(double f) const {
-    const double t = log ? (std::log10(f) - std::log10(f_von)) / (std::log10(f_bis) - std::log10(f_von))
+    const double t = log ? (log10(f) - log10(f_von)) / (log10(f_bis) - log10(f_von))
                          : (f - f_von) / (f_bis - f_von);
     return innen.X1 + t * (innen.X2 - 1 - innen.X1);
   }
@@ -32,7 +34,7 @@ struct Achsen {
 
 // 1, 2 or 5 times a power of ten, at least `roh`.
 double RundeSchrittweite(double roh) {
-  const double p = std::pow(10.0, std::floor(std::log10(roh)));
+  const double p = pow(10.0, floor(log10(roh)));
   for (double m : {1.0, 2.0, 5.0, 10.0})
     if (m * p >= roh) return m * p;
   return 10.0 * p;
@@ -46,13 +48,13 @@ void Wertebereich(const Plot& p, Achsen& a) {
     for (std::size_t i = 0; i < y.size() && i < p.f->size(); ++i) {
       if (!a.Sichtbar((*p.f)[i])) continue;
       const double v = std::max(y[i], p.y_boden);
-      if (!std::isfinite(v)) continue;
+      if (!isfinite(v)) continue;
       lo = std::min(lo, v), hi = std::max(hi, v);
     }
   };
   for (const PlotKurve& k : p.kurven) nehmen(*k.y);
   for (const PlotFlaeche& fl : p.flaechen) nehmen(*fl.unten), nehmen(*fl.oben);
-  if (!std::isfinite(lo)) lo = 0.0, hi = 1.0;
+  if (!isfinite(lo)) lo = 0.0, hi = 1.0;
   if (hi - lo < p.y_mindestspanne) {
     const double m = 0.5 * (lo + hi);
     lo = m - 0.5 * p.y_mindestspanne, hi = m + 0.5 * p.y_mindestspanne;
@@ -88,16 +90,16 @@ void Gitter(TCanvas& c, const Plot& p, const Achsen& a) {
   };
   const auto [einheit, je] = Einheit(a.f_bis);
   if (a.log) {
-    for (double dek = std::pow(10.0, std::floor(std::log10(a.f_von))); dek <= a.f_bis; dek *= 10.0)
+    for (double dek = pow(10.0, floor(log10(a.f_von))); dek <= a.f_bis; dek *= 10.0)
       for (int m = 1; m <= 9; ++m)
         if (a.Sichtbar(m * dek)) senkrecht(m * dek, m == 1, je);
   } else {
     const double s = RundeSchrittweite((a.f_bis - a.f_von) / je / 6.0) * je;
-    for (double k = std::ceil(a.f_von / s); k * s <= a.f_bis * (1.0 + 1e-12); k += 1.0) senkrecht(k * s, true, je);
+    for (double k = ceil(a.f_von / s); k * s <= a.f_bis * (1.0 + 1e-12); k += 1.0) senkrecht(k * s, true, je);
   }
   const double s = RundeSchrittweite((a.y_bis - a.y_von) / 5.0);
-  for (double k = std::ceil(a.y_von / s); k * s <= a.y_bis; k += 1.0) {
-    const double v = std::fabs(k) < 0.5 ? 0.0 : k * s;
+  for (double k = ceil(a.y_von / s); k * s <= a.y_bis; k += 1.0) {
+    const double v = fabs(k) < 0.5 ? 0.0 : k * s;
     const int y = Runden(a.Y(v));
     c.Pen = {p.farben.gitter, TPenStyle::psDot, 1};
     Linie(c, in.X1, y, in.X2, y);
@@ -124,7 +126,7 @@ void Flaeche(TCanvas& c, const Plot& p, const Achsen& a, const PlotFlaeche& fl) 
     if (!a.Sichtbar(f[i]) || !a.Sichtbar(f[i + 1])) continue;
     const int xa = Runden(a.X(f[i])), xb = std::max(Runden(a.X(f[i + 1])), xa + 1);
     const double o = std::max((*fl.oben)[i], (*fl.oben)[i + 1]), u = std::min((*fl.unten)[i], (*fl.unten)[i + 1]);
-    if (!std::isfinite(o) || !std::isfinite(u)) continue;
+    if (!isfinite(o) || !isfinite(u)) continue;
     c.Rectangle(xa, Runden(a.Y(o)), xb, Runden(a.Y(u)) + 1);
   }
   c.Brush.Style = TBrushStyle::bsClear;
@@ -136,7 +138,7 @@ void Kurve(TCanvas& c, const Plot& p, const Achsen& a, const PlotKurve& k) {
   int letzt_x = 0, letzt_y = 0;
   for (std::size_t i = 0; i < k.y->size() && i < p.f->size(); ++i) {
     const double f = (*p.f)[i], v = std::max((*k.y)[i], p.y_boden);
-    if (!a.Sichtbar(f) || !std::isfinite(v)) {
+    if (!a.Sichtbar(f) || !isfinite(v)) {
       zug = false;
       continue;
     }
@@ -178,13 +180,11 @@ struct Reihe {
 }  // namespace
 
 std::string PlotZahl(double v) {
-  char puffer[64];
-  const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::general, 4);
-  return fehler == std::errc() ? std::string(puffer, ende) : std::string("?");
+  return DezimalText(v, Dezimalform::allgemein, 4);
 }
 
 std::string PlotFrequenz(double hz) {
-  const auto [einheit, je] = Einheit(2.0 * std::fabs(hz));
+  const auto [einheit, je] = Einheit(2.0 * fabs(hz));
   return PlotZahl(hz / je) + " " + einheit;
 }
 
@@ -202,7 +202,7 @@ std::optional<std::size_t> PlotIndex(const Plot& p, int mx, int my) {
   double abstand = INFINITY;
   for (std::size_t i = 0; i < p.f->size(); ++i) {
     if (!a.Sichtbar((*p.f)[i])) continue;
-    const double d = std::fabs(a.X((*p.f)[i]) - mx);
+    const double d = fabs(a.X((*p.f)[i]) - mx);
     if (d < abstand) abstand = d, best = i;
   }
   return best;

@@ -5,6 +5,7 @@
 
 #include "platform/format.h"
 #include "text/text.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -33,7 +34,7 @@ void Uebertragungsfunktion(TCanvas& c, byte ordnung, const KoeffVektor& koeff) {
     // A translated heading comes without the German layout; the fraction follows its widths.
     if (ordnung == 1)
       Bruch(c, 410, "G entz (s) = " + KoeffFeld(koeff[1]) + " \u00b7 ", "1 + s \u00b7 " + KoeffFeld(koeff[2]),
-            "1 + s \u00b7 " + KoeffFeld(std::fabs(koeff[3])));
+            "1 + s \u00b7 " + KoeffFeld(fabs(koeff[3])));
     if (ordnung == 2)
       Bruch(c, 390, "G entz (s) =  ", KoeffFeld(koeff[1]),
             "1 + s \u00b7 " + KoeffFeld(koeff[2]) + " +  s\u00b2 \u00b7 " + KoeffFeld(koeff[3]));
@@ -46,7 +47,7 @@ void Uebertragungsfunktion(TCanvas& c, byte ordnung, const KoeffVektor& koeff) {
     c.TextOut(410, 663, "                                         1 + s \u00b7 " + zeile1);
     zeile1 = KoeffFeld(koeff[1]);
     c.TextOut(410, 675, "G entz (s) = " + zeile1 + " \u00b7 -------------------------------");
-    zeile1 = KoeffFeld(std::fabs(koeff[3]));
+    zeile1 = KoeffFeld(fabs(koeff[3]));
     c.TextOut(410, 687, "                                         1 + s \u00b7 " + zeile1);
   }
   if (ordnung == 2) {

@@ -5,6 +5,7 @@
 #include "chart/anzeigen.h"
 #include "design/gleitkomma.h"
 #include "design/models.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -29,7 +30,7 @@ void Gesamtrechnen(const Ansicht& v, Kurvenwerte& w) {
   w.maxfehler = -1.0e10L;
   for (int i = 0; i <= 1000; ++i) {
     w.g_ges = w.g_gesamt[i] = Gesamtprobe(w.g_entz[i], w.g_sh[i]);
-    const extended fehler = std::fabs(GkMinus(w.g_ges, 1.0L));
+    const extended fehler = fabs(GkMinus(w.g_ges, 1.0L));
     if (fehler > w.maxfehler && ImBand(i, w.df, v.fmax)) w.maxfehler = fehler;
   }
 }

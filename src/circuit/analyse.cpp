@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "zahl/dezibel.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -50,7 +51,7 @@ Nutzband::Nutzband(extended fmax) {
   for (int k = 0; k <= 1000; ++k) {
     const extended x = x_[static_cast<std::size_t>(1000 - k * 619 % 1001)];
     const extended u = std::numbers::pi_v<extended> * x;
-    const extended si = x == 0.0L ? 1.0L : std::sin(u) / u;
+    const extended si = x == 0.0L ? 1.0L : sin(u) / u;
     x2_.push_back(static_cast<double>(x * x));
     si2_.push_back(static_cast<double>(si * si));
     kehr_si2_.push_back(static_cast<double>(1.0L / (si * si)));
@@ -79,7 +80,7 @@ extended Nutzband::FehlerDb(int ordnung, const Koeffizienten& k) const {
     hoch = groesster, tief = kleinster;
   }
   const extended fehler =
-      std::max(std::sqrt(static_cast<extended>(hoch)) - 1.0L, 1.0L - std::sqrt(static_cast<extended>(tief)));
+      std::max(sqrt(static_cast<extended>(hoch)) - 1.0L, 1.0L - sqrt(static_cast<extended>(tief)));
   return BetragsfehlerDb(fehler);
 }
 
@@ -96,7 +97,7 @@ double Betrag2(const std::array<double, 6>& p, double x2) {
 
 extended Nutzband::FehlerDb(const Rational& h, extended schranke) const {
   // An error above `schranke` shows as |G|² outside [(1 − e)², (1 + e)²].
-  const double e = std::isinf(schranke) ? HUGE_VAL : static_cast<double>(std::pow(10.0L, schranke / 20.0L) - 1.0L);
+  const double e = isinf(schranke) ? HUGE_VAL : static_cast<double>(pow(10.0L, schranke / 20.0L) - 1.0L);
   const double ober = (1.0 + e) * (1.0 + e), unter = e >= 1.0 ? 0.0 : (1.0 - e) * (1.0 - e);
   double hoch = 0.0, tief = std::numeric_limits<double>::infinity();
   const std::size_t n = x2_.size();
@@ -128,8 +129,8 @@ extended Nutzband::FehlerDb(const Rational& h, extended schranke) const {
     }
   }
   const extended fehler =
-      std::max(std::sqrt(static_cast<extended>(hoch)) - 1.0L, 1.0L - std::sqrt(static_cast<extended>(tief)));
-  return 20.0L * std::log10(1.0L + fehler);
+      std::max(sqrt(static_cast<extended>(hoch)) - 1.0L, 1.0L - sqrt(static_cast<extended>(tief)));
+  return 20.0L * log10(1.0L + fehler);
 }
 
 extended Nutzband::AbweichungDb(const Rational& h, const Rational& bezug) const {
@@ -139,7 +140,7 @@ extended Nutzband::AbweichungDb(const Rational& h, const Rational& bezug) const 
     const double q = Betrag2(h.n, x2) * Betrag2(bezug.d, x2) / (Betrag2(h.d, x2) * Betrag2(bezug.n, x2));
     hoch = std::max(hoch, q), tief = std::min(tief, q);
   }
-  return 10.0L * std::max(std::log10(static_cast<extended>(hoch)), -std::log10(static_cast<extended>(tief)));
+  return 10.0L * std::max(log10(static_cast<extended>(hoch)), -log10(static_cast<extended>(tief)));
 }
 
 std::vector<double> Nutzband::Betraege2(const Rational& h) const {
@@ -168,8 +169,8 @@ extended GbwBedarf(const Aufbau& au, const Teile& t, extended omega_s, const Nut
     oben = unten, unten /= 2.0L;
     if (unten < 1e-6L * fs) return oben;  // no op-amp effect to speak of
   }
-  while (oben / unten > 1.0L + 1e-9L) {
-    const extended mitte = std::sqrt(oben * unten);
+  while (oben / unten > extended(1.0L) + 1e-9L) {
+    const extended mitte = sqrt(oben * unten);
     (passt(mitte) ? oben : unten) = mitte;
   }
   return oben;

@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "circuit/synthese.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
 void AufgabePruefen(const SchaltungsAufgabe& A) {
   auto nein = [](Aufgabenfehler f) { throw SchaltungsFehler(f); };
   if (A.ordnung != 1 && A.ordnung != 2) nein(Aufgabenfehler::ordnung);
-  if (!std::isfinite(A.k.K) || !std::isfinite(A.k.a) || !std::isfinite(A.k.b)) nein(Aufgabenfehler::nicht_endlich);
+  if (!isfinite(A.k.K) || !isfinite(A.k.a) || !isfinite(A.k.b)) nein(Aufgabenfehler::nicht_endlich);
   // A little slack: the band edges of the window are computed as 0.5 − i·0.05.
-  if (!(A.fmax >= 0.1L - 1e-9L && A.fmax <= 0.5L + 1e-9L)) nein(Aufgabenfehler::fmax);
+  if (!(A.fmax >= extended(0.1L) - 1e-9L && A.fmax <= extended(0.5L) + 1e-9L)) nein(Aufgabenfehler::fmax);
   if (!(A.fs >= kFsMin && A.fs <= kFsMax)) nein(Aufgabenfehler::fs);
   if (A.ordnung == 2 && A.topologie == Topologie::lead) nein(Aufgabenfehler::topologie);
   if (A.r_pegel && !(*A.r_pegel >= kPegelMin && *A.r_pegel <= kPegelMax)) nein(Aufgabenfehler::r_pegel);
@@ -29,7 +30,7 @@ bool ZielBilden(const SchaltungsAufgabe& A, Koeffizienten& z, std::vector<Hinwei
   }
   z.K = A.k.K;
   if (A.ordnung == 1) {
-    z.a = std::fabs(A.k.a), z.b = std::fabs(A.k.b);
+    z.a = fabs(A.k.a), z.b = fabs(A.k.b);
     if (!(z.a > z.b)) {
       hinweise.push_back({Hinweisart::hebt_nicht_an});
       return false;
@@ -51,12 +52,12 @@ bool ZielBilden(const SchaltungsAufgabe& A, Koeffizienten& z, std::vector<Hinwei
     hinweise.push_back({Hinweisart::guete_unendlich});
     return false;
   }
-  z.b = std::fabs(A.k.b);
+  z.b = fabs(A.k.b);
   if (A.k.b < 0.0L) {
-    z.a = std::sqrt(A.k.a * A.k.a + 4.0L * z.b);
+    z.a = sqrt(A.k.a * A.k.a + 4.0L * z.b);
     hinweise.push_back({Hinweisart::b_negativ, z.a});
   } else {
-    z.a = std::fabs(A.k.a);
+    z.a = fabs(A.k.a);
     if (A.k.a < 0.0L) hinweise.push_back({Hinweisart::a_negativ});
   }
   return true;
@@ -73,8 +74,8 @@ Aufbau AufbauFuer(const SchaltungsAufgabe& A, const Koeffizienten& z, std::vecto
   au.verstaerker = z.K > 1.0L;
   if (au.teiler) hinweise.push_back({Hinweisart::teiler});
   if (au.verstaerker) hinweise.push_back({Hinweisart::verstaerker});
-  const extended k_db = 20.0L * std::log10(z.K);
-  if (z.K != 1.0L && std::fabs(k_db) < 0.01L)
+  const extended k_db = 20.0L * log10(z.K);
+  if (z.K != 1.0L && fabs(k_db) < 0.01L)
     hinweise.push_back({au.teiler ? Hinweisart::teiler_entbehrlich : Hinweisart::verstaerker_entbehrlich, k_db});
   return au;
 }

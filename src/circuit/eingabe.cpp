@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include "zahl/dezimaltext.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -62,12 +64,12 @@ Gelesen<extended> ZahlLesen(std::string_view text, extended min, extended max, b
   const char* z = zahl.c_str();
   if (*z == '+') ++z;  // from_chars takes no plus sign
   extended wert = 0.0L;
-  const auto [ende, fehler] = std::from_chars(z, zahl.c_str() + zahl.size(), wert);
+  const std::errc fehler = DezimalLesen(std::string_view(z, static_cast<std::size_t>(zahl.c_str() + zahl.size() - z)), wert);
   if (fehler == std::errc::result_out_of_range)
     wert = exponent > 0 ? std::numeric_limits<extended>::infinity() : std::numeric_limits<extended>::denorm_min();
-  else if (fehler != std::errc() || ende != zahl.c_str() + zahl.size())
+  else if (fehler != std::errc())
     return Fehler(Lesefehler::keine_zahl);
-  if (text[0] == '-') wert = -std::fabs(wert);
+  if (text[0] == '-') wert = -fabs(wert);
   if (!(wert > 0.0L)) return Fehler(Lesefehler::nicht_positiv);
   if (wert < min || wert > max) return Fehler(Lesefehler::bereich);
   return {true, wert, Lesefehler::keiner};

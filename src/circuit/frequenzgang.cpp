@@ -11,6 +11,7 @@
 
 #include "circuit/aufbau.h"
 #include "circuit/opamp.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -30,7 +31,7 @@ std::complex<double> Ableitung(const std::array<double, 6>& p, std::complex<doub
   return v;
 }
 
-double Db(double betrag) { return 20.0 * std::log10(betrag); }
+double Db(double betrag) { return 20.0 * log10(betrag); }
 
 // The shape, parts and op-amp of circuit s as its analysis had them.
 struct Nachbau {
@@ -51,7 +52,7 @@ Nachbau NachbauVon(const SchaltungsAufgabe& A, const Schaltung& s) {
 
 // Phase in degrees along the grid, each step taken as the one within ±180° of the last.
 void Abwickeln(std::vector<double>& grad) {
-  for (std::size_t i = 1; i < grad.size(); ++i) grad[i] -= 360.0 * std::round((grad[i] - grad[i - 1]) / 360.0);
+  for (std::size_t i = 1; i < grad.size(); ++i) grad[i] -= 360.0 * round((grad[i] - grad[i - 1]) / 360.0);
 }
 
 using V2 = double __attribute__((vector_size(16)));  // two circuits per instruction
@@ -140,8 +141,8 @@ void Streuband(Frequenzgang& g, const std::vector<double>& x, const std::vector<
     for (; k < m; ++k)
       w[k] = betrag2(c[k], c[m + k], c[2 * m + k], c[3 * m + k], c[4 * m + k], c[5 * m + k], c[6 * m + k],
                      c[7 * m + k], c[8 * m + k], c[9 * m + k], c[10 * m + k], c[11 * m + k]);
-    g.streu_p5_db.push_back(Db(sh[i] * std::sqrt(unten.Neu(werte))));
-    g.streu_p95_db.push_back(Db(sh[i] * std::sqrt(oben.Neu(werte))));
+    g.streu_p5_db.push_back(Db(sh[i] * sqrt(unten.Neu(werte))));
+    g.streu_p95_db.push_back(Db(sh[i] * sqrt(oben.Neu(werte))));
   }
 }
 
@@ -163,7 +164,7 @@ const Raster& RasterVon(int punkte) {
     r.x[i] = 2.0 * static_cast<double>(i) / punkte;
     r.sh[i] = HalteBetrag(r.x[i]);
     r.sh_db[i] = Db(r.sh[i]);
-    r.halt_phase[i] = std::sin(kPi * r.x[i]) < 0.0 ? -180.0 : 0.0;
+    r.halt_phase[i] = sin(kPi * r.x[i]) < 0.0 ? -180.0 : 0.0;
   }
   r.punkte = punkte;
   return r;
@@ -199,7 +200,7 @@ std::vector<Rational> StreuUebertragungen(const SchaltungsAufgabe& A, const Scha
   return h;
 }
 
-double HalteBetrag(double x) { return x == 0.0 ? 1.0 : std::fabs(std::sin(kPi * x) / (kPi * x)); }
+double HalteBetrag(double x) { return x == 0.0 ? 1.0 : fabs(sin(kPi * x) / (kPi * x)); }
 
 double Betrag2(const Rational& h, double x) {
   const std::complex<double> s(0.0, x);

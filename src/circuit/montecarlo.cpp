@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "circuit/meldungen.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -109,7 +110,7 @@ std::vector<std::pair<int, extended>> Varianzanteile(const Streulauf& L, extende
     const extended tol = IstKondensator(r) ? tol_c : tol_r;
     extended v = 0.0L;
     for (std::size_t i = 0; i < p.size(); ++i) {
-      const extended s = std::log(static_cast<extended>(p[i]) / m[i]) / (4.0L * h);  // ∂ln|H|/∂ln p
+      const extended s = log(static_cast<extended>(p[i]) / m[i]) / (4.0L * h);  // ∂ln|H|/∂ln p
       v += s * s * tol * tol / 3.0L;
     }
     anteile.push_back({r, v});

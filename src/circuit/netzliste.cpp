@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "circuit/werttext.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr const char* kTeilschaltung = "opamp1p";
 
-bool Einpolig(const Schaltung& s) { return !s.opamp_ideal && std::isfinite(s.gbw_modell_hz); }
+bool Einpolig(const Schaltung& s) { return !s.opamp_ideal && isfinite(s.gbw_modell_hz); }
 
 class Deck {
  public:

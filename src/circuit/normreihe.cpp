@@ -6,6 +6,7 @@
 #include <span>
 
 #include "circuit/meldungen.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -51,12 +52,12 @@ constexpr auto kZehnHoch = [] {
 // n · 10^k with a single rounding.
 extended Skaliert(int n, int k) {
   const auto betrag = static_cast<std::size_t>(std::abs(k));
-  const extended p = betrag < kZehnHoch.size() ? kZehnHoch[betrag] : std::pow(10.0L, static_cast<extended>(betrag));
+  const extended p = betrag < kZehnHoch.size() ? kZehnHoch[betrag] : pow(10.0L, static_cast<extended>(betrag));
   return k >= 0 ? static_cast<extended>(n) * p : static_cast<extended>(n) / p;
 }
 
 void Pruefen(extended v) {
-  if (!(v > 0.0L) || !std::isfinite(v)) throw SchaltungsFehler(Aufgabenfehler::bauteilwert);
+  if (!(v > 0.0L) || !isfinite(v)) throw SchaltungsFehler(Aufgabenfehler::bauteilwert);
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ std::pair<extended, extended> Nachbarwerte(Reihe r, extended v) {
   if (tabelle.empty()) return {v, v};
   // Table entries carry 2 or 3 digits: entry n of decade d stands for n · 10^(d − digits + 1).
   const int stellen = tabelle[0] == 10 ? 2 : 3;
-  const int dekade = static_cast<int>(std::floor(std::log10(v)));
+  const int dekade = static_cast<int>(floor(log10(v)));
   extended unten = 0.0L, oben = 0.0L;
   // The logarithm may be off by one near a decade edge: look one decade either side.
   for (int d = dekade - 1; d <= dekade + 1; ++d) {
@@ -85,9 +86,9 @@ std::vector<extended> Nachbarn(Reihe r, extended v, int je_seite) {
   if (r == Reihe::exakt) return {v};
   // Neighbouring standard values lie at least 2 % apart: a nudge of 1e-6 steps past one.
   std::vector<extended> w{unten};
-  for (int i = 1; i < je_seite; ++i) w.insert(w.begin(), Nachbarwerte(r, w.front() * (1.0L - 1e-6L)).first);
+  for (int i = 1; i < je_seite; ++i) w.insert(w.begin(), Nachbarwerte(r, w.front() * (extended(1.0L) - 1e-6L)).first);
   if (oben != unten) w.push_back(oben);
-  for (int i = 1; i < je_seite; ++i) w.push_back(Nachbarwerte(r, w.back() * (1.0L + 1e-6L)).second);
+  for (int i = 1; i < je_seite; ++i) w.push_back(Nachbarwerte(r, w.back() * (extended(1.0L) + 1e-6L)).second);
   return w;
 }
 

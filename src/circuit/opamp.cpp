@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <numbers>
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
 namespace {
 
 using Komplex = std::complex<extended>;
+constexpr extended eins = 1.0L;  // real + complex takes the complex's own real type
 using Polynom = std::array<extended, 6>;  // coefficients of s⁰ … s⁵
 
 Polynom Mal(const Polynom& p, const Polynom& q) {
@@ -97,19 +99,19 @@ Rational Uebertragung(const Aufbau& au, const Teile& t, extended omega_s, const 
 
 Komplex Schleifenverstaerkung(const Aufbau& au, const Teile& t, extended omega_s, extended gbw_hz, int nr, extended x) {
   const Komplex s(0.0L, x);
-  const Komplex A = kA0 / (1.0L + s * Tau(omega_s, gbw_hz));
+  const Komplex A = kA0 / (eins + s * Tau(omega_s, gbw_hz));
   if (nr == 1) return A * (t[kR3] / (t[kR3] + t[kR4]));
   switch (au.topologie) {
     case Topologie::lead: {
       const extended a1 = omega_s * t[kC1] * (t[kR1] + t[kR2]), b1 = omega_s * t[kC1] * t[kR1];
-      return A * (1.0L + s * b1) / (1.0L + s * a1);
+      return A * (eins + s * b1) / (eins + s * a1);
     }
     case Topologie::sk: {
       // Negative feedback straight to the inverting input, positive through C1, R2, C2 to p:
       // T = A·(1 − V(p)/V(out)) = A·(P − s·t1)/P.
       const extended r1 = t[kR1] + Quelle(au, t);
       const extended t1 = omega_s * r1 * t[kC1], t2 = omega_s * t[kR2] * t[kC2], u = r1 / t[kR2];
-      const Komplex P = (1.0L + s * t2) * (1.0L + u + s * t1) - u;
+      const Komplex P = (eins + s * t2) * (eins + u + s * t1) - u;
       return A * (P - s * t1) / P;
     }
     case Topologie::mfb: {
@@ -129,9 +131,9 @@ extended Phasenrand(const Aufbau& au, const Teile& t, extended omega_s, extended
   const extended g = gbw_hz * 2.0L * std::numbers::pi_v<extended> / omega_s;  // GBW/f_s
   const extended x0 = 0.1L * g / kA0;
   constexpr int kJeDekade = 60;
-  const int schritte = static_cast<int>(std::ceil(std::log10(1e4L * g / x0) * kJeDekade));
+  const int schritte = static_cast<int>(ceil(log10(1e4L * g / x0) * kJeDekade));
   auto T = [&](extended x) { return Schleifenverstaerkung(au, t, omega_s, gbw_hz, nr, x); };
-  auto bei = [&](int k) { return x0 * std::pow(10.0L, static_cast<extended>(k) / kJeDekade); };
+  auto bei = [&](int k) { return x0 * pow(10.0L, static_cast<extended>(k) / kJeDekade); };
   Komplex vorher = T(x0);
   extended phase = std::arg(vorher);  // radians, followed continuously
   extended rand = 180.0L;
@@ -139,12 +141,12 @@ extended Phasenrand(const Aufbau& au, const Teile& t, extended omega_s, extended
   for (int k = 1; k <= schritte; ++k) {
     const Komplex jetzt = T(bei(k));
     if (std::abs(vorher) >= 1.0L && std::abs(jetzt) < 1.0L) {
-      extended unten = std::log(bei(k - 1)), oben = std::log(bei(k));
+      extended unten = log(bei(k - 1)), oben = log(bei(k));
       for (int i = 0; i < 40; ++i) {
         const extended mitte = (unten + oben) / 2.0L;
-        (std::abs(T(std::exp(mitte))) >= 1.0L ? unten : oben) = mitte;
+        (std::abs(T(exp(mitte))) >= 1.0L ? unten : oben) = mitte;
       }
-      const extended phi = phase + std::arg(T(std::exp(oben)) / vorher);
+      const extended phi = phase + std::arg(T(exp(oben)) / vorher);
       const extended grad = 180.0L + phi * 180.0L / std::numbers::pi_v<extended>;
       rand = gefunden ? std::min(rand, grad) : grad;
       gefunden = true;

@@ -10,6 +10,7 @@
 #include "circuit/normwahl.h"
 #include "circuit/synthese.h"
 #include "circuit/vorverzerrung.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -20,8 +21,8 @@ void Kenngroessen(int ordnung, extended fs, const Koeffizienten& k, extended& f_
     f_1 = fs / k.a;                                                           // zero
     f_2 = k.b > 0.0L ? fs / k.b : std::numeric_limits<extended>::infinity();  // pole
   } else {
-    f_1 = fs / std::sqrt(k.b);   // f0
-    f_2 = std::sqrt(k.b) / k.a;  // Q
+    f_1 = fs / sqrt(k.b);   // f0
+    f_2 = sqrt(k.b) / k.a;  // Q
   }
 }
 
@@ -112,7 +113,7 @@ Schaltung SchaltungEntwerfen(const SchaltungsAufgabe& A, Umfang umfang) {
   s.db_op_ideal = FehlerDb(au, st.ideal, omega_s, op, band, A.ordnung);
   s.db_op_norm = FehlerDb(au, st.norm, omega_s, op, band, A.ordnung);
   if (!s.vorverzerrt) s.db_op_unverzerrt = s.db_op_norm;
-  if (!op.ideal && std::isfinite(op.gbw_hz))
+  if (!op.ideal && isfinite(op.gbw_hz))
     for (int i = 0; i < Opamps(au); ++i) s.phasenrand_grad.push_back(Phasenrand(au, st.norm, omega_s, op.gbw_hz, i));
 
   Warnen(au, st.norm, s);

@@ -1,6 +1,7 @@
 #include "circuit/synthese.h"
 
 #include <cmath>
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -17,7 +18,7 @@ bool Wurzel(extended d, extended s2, extended& w) {
     if (d < -1e-12L * s2) return false;
     d = 0.0L;
   }
-  w = std::sqrt(d);
+  w = sqrt(d);
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "circuit/aufbau.h"
 #include "circuit/synthese.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -21,23 +22,23 @@ class Ziel {
 
   // Order 1 keeps the ratio a/b = min(10, 1 + e^w) within the bound.
   Koeffizienten Zielwerte(const Punkt& p) const {
-    Koeffizienten k{std::exp(p[0]), std::exp(p[1]), 0.0L};
-    k.b = au_.topologie == Topologie::lead ? k.a / std::min(kVerhaeltnisMax, 1.0L + std::exp(p[2])) : std::exp(p[2]);
+    Koeffizienten k{exp(p[0]), exp(p[1]), 0.0L};
+    k.b = au_.topologie == Topologie::lead ? k.a / std::min(kVerhaeltnisMax, 1.0L + exp(p[2])) : exp(p[2]);
     return k;
   }
   Punkt PunktVon(const Koeffizienten& k) const {
-    const extended w = au_.topologie == Topologie::lead ? std::log(k.a / k.b - 1.0L) : std::log(k.b);
-    return {std::log(k.K), std::log(k.a), w};
+    const extended w = au_.topologie == Topologie::lead ? log(k.a / k.b - 1.0L) : log(k.b);
+    return {log(k.K), log(k.a), w};
   }
   // The in-band error with the op-amp; infinite where K leaves its side of 1 or the synthesis fails.
   extended operator()(const Punkt& p) const {
     const Koeffizienten k = Zielwerte(p);
-    if ((au_.teiler && !(k.K < 1.0L)) || (au_.verstaerker && !(k.K > 1.0L)) || !std::isfinite(k.b))
+    if ((au_.teiler && !(k.K < 1.0L)) || (au_.verstaerker && !(k.K > 1.0L)) || !isfinite(k.b))
       return std::numeric_limits<extended>::infinity();
     Teile t;
     IdealeTeile(au_, k, omega_s_, r0_, t);
     for (int r = 0; r < kRollen; ++r)
-      if (Vorhanden(au_, r) && !(t[r] > 0.0L && std::isfinite(t[r]))) return std::numeric_limits<extended>::infinity();
+      if (Vorhanden(au_, r) && !(t[r] > 0.0L && isfinite(t[r]))) return std::numeric_limits<extended>::infinity();
     return band_.FehlerDb(Uebertragung(au_, t, omega_s_, op_));
   }
 
@@ -112,7 +113,7 @@ Koeffizienten Vorverzerren(const Aufbau& au, const Koeffizienten& z, extended om
   const Ziel f(au, omega_s, r0, band, op);
   Punkt p = f.PunktVon(z);
   extended wert = f(p);
-  if (!std::isfinite(wert)) return z;
+  if (!isfinite(wert)) return z;
   // K = 1 without divider or gain stage has no part that could change it (mfb sets it by R2/R1).
   const std::array<bool, 3> frei{au.teiler || au.verstaerker || au.topologie == Topologie::mfb, true, true};
   const extended start = wert;

@@ -3,15 +3,17 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include "zahl/dezimaltext.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
 bool Ingenieur(extended v, int stellen, std::string& mantisse, int& exponent) {
-  if (!(v > 0.0L) || !std::isfinite(v)) return false;
+  if (!(v > 0.0L) || !isfinite(v)) return false;
   // Rounding first, in decimal: "d.ddde±x" gives the digits and the exponent of the rounded value.
-  char text[64];
-  const auto ende = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, stellen - 1).ptr;
-  const std::string_view wissenschaftlich(text, static_cast<std::size_t>(ende - text));
+  const std::string text = DezimalText(v, Dezimalform::wissenschaftlich, stellen - 1);
+  const std::string_view wissenschaftlich(text);
+  const char* ende = text.data() + text.size();
   const std::size_t e = wissenschaftlich.find('e');
   std::string ziffern(1, wissenschaftlich[0]);
   if (e > 1) ziffern += wissenschaftlich.substr(2, e - 2);
@@ -28,10 +30,7 @@ bool Ingenieur(extended v, int stellen, std::string& mantisse, int& exponent) {
 }
 
 std::string Zahl(extended v, int stellen) {
-  char text[64];
-  const auto ergebnis = stellen > 0 ? std::to_chars(text, text + sizeof text, v, std::chars_format::general, stellen)
-                                    : std::to_chars(text, text + sizeof text, v);
-  return std::string(text, ergebnis.ptr);
+  return stellen > 0 ? DezimalText(v, Dezimalform::allgemein, stellen) : DezimalKuerzest(v);
 }
 
 std::string WertText(extended wert, char art, int stellen) {

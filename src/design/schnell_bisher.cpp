@@ -22,7 +22,7 @@ constexpr std::size_t block = 32;
 static_assert(std::numeric_limits<extended>::digits >= 64 && std::numeric_limits<extended>::max_exponent10 >= 4932 &&
                   std::numeric_limits<extended>::min_exponent10 <= -4931,
               "the early stop's margins assume at least the x87 format");
-constexpr extended sicherheit = 1.0L + 1.0e-9L;
+constexpr extended sicherheit = extended(1.0L) + 1.0e-9L;  // the sum rounded in extended
 constexpr extended min_schwelle = 1.0e-4800L;
 constexpr extended max_schwelle = 1.0e4800L;
 

@@ -1,5 +1,6 @@
 #include "design/vorfilter.h"
 
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -112,7 +113,7 @@ __attribute__((target("avx2"))) inline __m256d Achtepotenzen(const double* x, co
 // Σ L^8 over the band in the blocks' order, or the sum so far once it reaches `ziel`; a whole
 // pass leaves each block's sum in folge.summen.
 template <int Ordnung>
-__attribute__((target("avx2"))) Ergebnis SummeAvx2(const BandTabellen& t, Blockfolge& folge, double K, double a,
+__attribute__((target("avx2"))) Ergebnis Summe(const BandTabellen& t, Blockfolge& folge, double K, double a,
                                                    double b, double ziel) {
   const double* const x = t.x_d.data();
   const double* const xx = t.xx_d.data();
@@ -133,6 +134,51 @@ __attribute__((target("avx2"))) Ergebnis SummeAvx2(const BandTabellen& t, Blockf
   return {summe, true};
 }
 
+#else
+
+// Elsewhere (WebAssembly) the same bound in plain double arithmetic, one sample at a time: the
+// count above holds for the sums in any order.
+template <int Ordnung>
+inline double Achtepotenz(const double* x, const double* xx, const double* si, std::size_t i, double K, double a,
+                          double b) {
+  double betrag;
+  if constexpr (Ordnung == 1) {
+    (void)xx;
+    const double xa = x[i] * a, xb = x[i] * b;
+    betrag = std::sqrt((1.0 + xa * xa) / (1.0 + xb * xb)) * K;
+  } else {
+    const double r = 1.0 - xx[i] * b, xa = x[i] * a;
+    betrag = K / std::sqrt(r * r + xa * xa);
+  }
+  const double E = std::fabs(si[i] * betrag - 1.0);
+  double L = E - rand_e * (1.0 + E);
+  L = l_max < L ? l_max : L;  // as _mm256_min_pd: a NaN stays, and the comparison makes it 0
+  if (!(L >= l_min)) L = 0.0;
+  const double L2 = L * L, L4 = L2 * L2;
+  return L4 * L4;
+}
+
+template <int Ordnung>
+Ergebnis Summe(const BandTabellen& t, Blockfolge& folge, double K, double a, double b, double ziel) {
+  const double* const x = t.x_d.data();
+  const double* const xx = t.xx_d.data();
+  const double* const si = t.si_d.data();
+  const std::size_t n = t.x.size();
+  double summe = 0.0;
+  for (const std::uint32_t blk : folge.bloecke) {
+    const std::size_t von = blk * block;
+    const std::size_t bis = von + block < n ? von + block : n;
+    double bs = 0.0;
+    for (std::size_t i = von; i < bis; ++i) bs += Achtepotenz<Ordnung>(x, xx, si, i, K, a, b);
+    folge.summen[blk] = bs;
+    summe += bs;
+    if (summe >= ziel) return {summe, false};
+  }
+  return {summe, true};
+}
+
+#endif
+
 // Largest block sum first. The order of the pass before is nearly right already, so insertion
 // sort has little to move.
 void Ordnen(Blockfolge& f) {
@@ -145,8 +191,6 @@ void Ordnen(Blockfolge& f) {
   }
 }
 
-#endif
-
 }  // namespace
 
 bool VorfilterVerfuegbar() {
@@ -154,7 +198,7 @@ bool VorfilterVerfuegbar() {
   static const bool avx2 = __builtin_cpu_supports("avx2");
   return avx2;
 #else
-  return false;
+  return true;
 #endif
 }
 
@@ -168,7 +212,6 @@ Blockfolge BlockfolgeFuer(const BandTabellen& t) {
 
 bool Vorfiltern(const BandTabellen& t, Blockfolge& folge, byte ordnung, extended K, extended a, extended b,
                 extended schwelle, extended& wert) {
-#if HOLDEQ_VORFILTER_AVX2
   if (!VorfilterVerfuegbar()) return false;
   if (!(schwelle > 0.0L && schwelle <= max_schwelle)) return false;
   if (ordnung == 2 && !(b <= 0.0L || t.xx_max * b <= r_bedingung)) return false;
@@ -176,16 +219,12 @@ bool Vorfiltern(const BandTabellen& t, Blockfolge& folge, byte ordnung, extended
   // check below then holds in spite of the roundings.
   const double ziel = static_cast<double>(schwelle * (1.0L + 2.0L * rand_summe));
   const double kd = static_cast<double>(K), ad = static_cast<double>(a), bd = static_cast<double>(b);
-  const Ergebnis e = ordnung == 1 ? SummeAvx2<1>(t, folge, kd, ad, bd, ziel) : SummeAvx2<2>(t, folge, kd, ad, bd, ziel);
+  const Ergebnis e = ordnung == 1 ? Summe<1>(t, folge, kd, ad, bd, ziel) : Summe<2>(t, folge, kd, ad, bd, ziel);
   if (e.ganz) Ordnen(folge);
   const extended grenze = static_cast<extended>(e.summe) * (1.0L - rand_summe);
   if (!(grenze >= schwelle)) return false;
   wert = grenze;
   return true;
-#else
-  (void)t, (void)folge, (void)ordnung, (void)K, (void)a, (void)b, (void)schwelle, (void)wert;
-  return false;
-#endif
 }
 
 }  // namespace holdeq

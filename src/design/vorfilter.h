@@ -1,6 +1,6 @@
-// The lower-bound filter of the fast criterion: from double arithmetic (AVX2) it proves, for
-// most rejected trials, that Guete's in-order sum reaches the acceptance threshold, so that the
-// trial is rejected without forming a single x87 term.
+// The lower-bound filter of the fast criterion: from double arithmetic (AVX2 on x86, plain double
+// elsewhere) it proves, for most rejected trials, that Guete's in-order sum reaches the
+// acceptance threshold, so that the trial is rejected without forming a single x87 term.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +11,8 @@
 
 namespace holdeq {
 
-// Whether this CPU (and its operating system) runs AVX2 code.
+// Whether the filter runs here: on x86 when the CPU (and its operating system) runs AVX2 code,
+// elsewhere always.
 bool VorfilterVerfuegbar();
 
 // The order in which the filter takes the band's blocks of samples: the largest bound of the
@@ -27,7 +28,7 @@ Blockfolge BlockfolgeFuer(const BandTabellen& t);
 
 // True only when Guete(k, band, ordnung) >= schwelle is proven for k = (K, a, b); `wert` is then
 // set to a value >= schwelle. False where the bound does not apply (see the conditions in
-// vorfilter.cpp), where it falls short of schwelle, and on a CPU without AVX2.
+// vorfilter.cpp), where it falls short of schwelle, and on an x86 CPU without AVX2.
 // Requires usable tables of the band, order 1 or 2, and SicherOhneFehler(ordnung, K, a, b).
 bool Vorfiltern(const BandTabellen& t, Blockfolge& folge, byte ordnung, extended K, extended a, extended b,
                 extended schwelle, extended& wert);

@@ -4,13 +4,14 @@
 #include <locale.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
 
 #include "text/text.h"
+#include "zahl/dezimaltext.h"
+#include "zahl/mathe.h"
 
 namespace holdeq {
 
@@ -27,41 +28,37 @@ char EnvironmentSeparator() {
   return sep;
 }
 
-// The exact decimal expansion of |v| with at least `decimals` + 1 fraction digits. A long double
+// The exact decimal expansion of |v| with at least `decimals` + 1 fraction digits. An extended
 // with binary exponent e has no bits below 2^(e - kFractionBits) (63 for x87), and none below
 // the smallest subnormal, so that many fraction digits are exact and nothing is left to round.
-// std::to_chars reads no locale.
-constexpr int kFractionBits = std::numeric_limits<long double>::digits - 1;
-constexpr int kLowestBit = std::numeric_limits<long double>::digits - std::numeric_limits<long double>::min_exponent;
-constexpr int kIntegerDigits = std::numeric_limits<long double>::max_exponent10 + 1;  // of the largest value
-static_assert(std::numeric_limits<long double>::radix == 2, "the exact expansion counts binary digits");
+// DezimalText reads no locale.
+constexpr int kFractionBits = std::numeric_limits<extended>::digits - 1;
+constexpr int kLowestBit = std::numeric_limits<extended>::digits - std::numeric_limits<extended>::min_exponent;
+static_assert(std::numeric_limits<extended>::radix == 2, "the exact expansion counts binary digits");
 
-std::string ExactDigits(long double mag, int decimals) {
-  int exact = mag == 0.0L ? 0 : kFractionBits - std::ilogb(mag);
+std::string ExactDigits(extended mag, int decimals) {
+  using std::ilogb;
+  int exact = mag == 0.0L ? 0 : kFractionBits - ilogb(mag);
   int precision = std::max(decimals + 1, std::min(exact, kLowestBit));
   // The integer digits, the point and the fraction.
-  std::string s(static_cast<std::size_t>(precision) + kIntegerDigits + 8, '\0');
-  auto [ende, fehler] = std::to_chars(s.data(), s.data() + s.size(), mag, std::chars_format::fixed, precision);
-  if (fehler != std::errc()) throw std::runtime_error(_("Zahl nicht formatierbar"));
-  s.resize(static_cast<std::size_t>(ende - s.data()));
-  return s;
+  return DezimalText(mag, Dezimalform::fest, precision);
 }
 
 }  // namespace
 
 char DecimalSeparator = EnvironmentSeparator();
 
-std::string FormatFixed(long double v, int width, int decimals) {
+std::string FormatFixed(extended v, int width, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > 4000) throw std::invalid_argument(_("zu viele Nachkommastellen"));
   std::string body;
   bool negative = v < 0.0L;  // -0.0 and NaN carry no sign
-  if (std::isnan(v)) {
+  if (isnan(v)) {
     body = "NAN";
-  } else if (std::isinf(v)) {
+  } else if (isinf(v)) {
     body = "INF";
   } else {
-    std::string digits = ExactDigits(std::fabs(v), decimals);
+    std::string digits = ExactDigits(fabs(v), decimals);
     std::size_t point = digits.find('.');
     std::string intPart = digits.substr(0, point);
     std::string frac = digits.substr(point + 1, static_cast<std::size_t>(decimals) + 1);

@@ -148,3 +148,5 @@ class Erweitert {
 #include "x87/umwandeln.h"
 #include "x87/grenzen.h"
 #include "x87/langdouble.h"
+#include "x87/naeherung.h"
+#include "x87/pi.h"

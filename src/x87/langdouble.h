@@ -23,7 +23,8 @@ struct Binaer128 {
   std::uint64_t lo, hi;
 };
 
-constexpr Erweitert AusBinaer128(Binaer128 b) {
+// With `halb_pruefen`, a value exactly halfway stops (a constant); without, it rounds to even (a result).
+constexpr Erweitert AusBinaer128(Binaer128 b, bool halb_pruefen) {
   const bool negativ = (b.hi >> 63) != 0;
   const int feld = static_cast<int>((b.hi >> 48) & 0x7fff);
   const std::uint64_t bruch_hi = b.hi & 0xffff'ffff'ffffULL;
@@ -40,10 +41,19 @@ constexpr Erweitert AusBinaer128(Binaer128 b) {
   // Runden's rest at the precision it rounds to (denormals keep fewer bits): exactly half an
   // ulp is the one case where rounding twice can differ from rounding the decimal text once.
   const U128 gerundet = exponent < 1 ? RechtsSchieben(s, 1 - exponent) : s;
-  if (gerundet.lo == ganz_bit) DoppeltGerundet();
+  if (halb_pruefen && gerundet.lo == ganz_bit) DoppeltGerundet();
   return Gerundet(negativ, exponent, s.hi, s.lo);
 }
 #endif
+
+// A result computed in the host's long double, rounded once to nearest even (no stop).
+inline Erweitert AusErgebnis(long double v) {
+#if LDBL_MANT_DIG == 113
+  return AusBinaer128(__builtin_bit_cast(Binaer128, v), false);
+#else
+  return Erweitert(v);
+#endif
+}
 
 }  // namespace x87
 
@@ -57,7 +67,7 @@ constexpr Erweitert Erweitert::AusLongDouble(long double v) {
   const Bild b = __builtin_bit_cast(Bild, v);
   return AusBits(b.kopf, b.mantisse);
 #elif LDBL_MANT_DIG == 113
-  return x87::AusBinaer128(__builtin_bit_cast(x87::Binaer128, v));
+  return x87::AusBinaer128(__builtin_bit_cast(x87::Binaer128, v), true);
 #elif LDBL_MANT_DIG == 53
   return AusDouble(static_cast<double>(v));
 #else

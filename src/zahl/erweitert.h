@@ -1,7 +1,9 @@
 // The one real type of holdeq: `extended`, the x87 80-bit format (64-bit significand, 15-bit
 // exponent), and `byte`. The designs are bit-exact results of that format; a target whose long
 // double is another format must not compile silently into different numbers. Where the build
-// defines HOLDEQ_ERWEITERT_SOFTWARE (the web build), `extended` is that format in software.
+// defines HOLDEQ_ERWEITERT_SOFTWARE (the web build), `extended` is that format in software; a
+// long double literal then converts to it (x87/langdouble.h), but arithmetic on literals alone
+// would be long double's: write extended(1.0L) + 1e-9L, not 1.0L + 1e-9L.
 #pragma once
 #include <cstdint>
 #include <limits>

@@ -1,7 +1,9 @@
 #!/bin/bash
 # The 72 designs compiled with em++ on the software extended type and run under node give the
 # same bytes as the desktop's program (design_identitaet.cpp). Skipped (exit 77) where em++ or
-# node is missing. Usage: design_identitaet.sh SOURCE_DIR DESKTOP_PROGRAM
+# node is missing. With KEEP_DIR the WebAssembly program (design.js, design.wasm) is built there
+# and kept (the browser test runs it in a page).
+# Usage: design_identitaet.sh SOURCE_DIR DESKTOP_PROGRAM [KEEP_DIR]
 set -euo pipefail
 quelle=$1
 desktop=$2
@@ -9,8 +11,13 @@ if ! command -v em++ >/dev/null || ! command -v node >/dev/null; then
   echo "em++ or node missing: skipped"
   exit 77
 fi
-ordner=$(mktemp -d "${TMPDIR:-/tmp}/holdeq-design-web.XXXXXX")
-trap 'rm -rf "$ordner"' EXIT
+if [ $# -ge 3 ]; then
+  ordner=$3
+  mkdir -p "$ordner"
+else
+  ordner=$(mktemp -d "${TMPDIR:-/tmp}/holdeq-design-web.XXXXXX")
+  trap 'rm -rf "$ordner"' EXIT
+fi
 export NODE_PATH=/usr/share/nodejs  # Debian's emscripten finds its node modules there
 # The design run needs no minimax optimum (minimax*.cpp, which need NLopt).
 entwurf=()
