@@ -51,12 +51,13 @@ const auftraege = {
     return { wert: JSON.parse(text(h.fehler())) };
   },
   export({ was }) {
-    const ergebnis = h.export(was);
-    const antwort = { fenster: fenster() };
-    if (ergebnis === 0) {
+    const antwort = {};
+    // The name and the bytes first: the windows' description reuses the module's text buffer.
+    if (h.export(was) === 0) {
       antwort.name = text(h.text());
       antwort.daten = bytes(h.daten(), h.laenge()).buffer;
     }
+    antwort.fenster = fenster();
     return antwort;
   },
 };

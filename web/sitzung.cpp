@@ -5,11 +5,10 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/form1.h"
@@ -71,11 +70,11 @@ int Speichern(const std::string& endung, const std::function<void()>& tun) {
   tun();
   s.endung.clear();
   if (s.datei.empty()) return 1;
-  std::ifstream ein(s.datei, std::ios::binary);
+  std::FILE* ein = std::fopen(s.datei.c_str(), "rb");
   if (!ein) return 1;
-  std::ostringstream bytes;
-  bytes << ein.rdbuf();
-  s.daten = bytes.str();
+  char block[65536];
+  for (std::size_t n; (n = std::fread(block, 1, sizeof block, ein)) > 0;) s.daten.append(block, n);
+  std::fclose(ein);
   s.text = std::filesystem::path(s.datei).filename().string();
   std::error_code fehler;
   std::filesystem::remove(s.datei, fehler);
@@ -103,6 +102,9 @@ EMSCRIPTEN_KEEPALIVE int holdeq_start(const char* sprache, double massstab) {
     s.text = e.what();
     return 1;
   }
+  // Emscripten starts with the umask 0777, which leaves every file written unreadable (mode 0):
+  // the usual 022 of a desktop process instead.
+  ::umask(022);
   std::error_code fehler;
   std::filesystem::create_directories(kExportOrdner, fehler);
   Application->Initialize(TBackendKind::Headless);
