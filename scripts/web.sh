@@ -33,7 +33,7 @@ fi
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 BAU=build-web
 bash scripts/web_freetype.sh "$BAU/deps/freetype"
-bash cmake/web_nlopt.sh "$BAU/deps/nlopt"
+bash scripts/web_nlopt.sh "$BAU/deps/nlopt"
 emcmake cmake -S . -B "$BAU" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$BAU" -j"$(nproc)"
 echo "web.sh: the site is in $BAU/site/"

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/form1.h"
+#include "app/kommandozeile.h"
 #include "app/replay.h"
 #include "app/schaltung_fenster.h"
 #include "platform/forms.h"
@@ -91,7 +92,7 @@ bool Ausfuehren(const std::string& text, std::string& fehler) {
                                  fehler);
     }
   }
-  const std::optional<Aktion> aktion = EineAktionLesen(text, fehler);
+  const std::optional<Aktion> aktion = AktionLesen(text, fehler);
   if (!aktion) return false;
   if (Form1 && !Form1->Closed()) AktionAusfuehren(*aktion);
   return true;

@@ -7,7 +7,6 @@
 #include "app/optionen.h"
 #include "app/zahltext.h"
 #include "platform/datei.h"
-#include "platform/zitat.h"
 #include "text/text.h"
 
 namespace holdeq {
@@ -45,22 +44,6 @@ namespace {
 std::string Zeile(const char* name, extended v) { return std::string(name) + " = " + TextExakt(v) + "\n"; }
 
 }  // namespace
-
-std::optional<Aktion> EineAktionLesen(const std::string& text, std::string& fehler) {
-  if (!text.starts_with("--")) {
-    std::optional<Wiedergabe> w = WiedergabeLesen({text}, fehler);
-    if (!w) return std::nullopt;
-    if (w->aktionen.size() == 1) return w->aktionen.front();
-  }
-  // The refusal of an unknown word, with this text in its place: the command line's own line
-  // for a word that is neither an action nor an option.
-  const char* muster = _("unbekannte Aktion oder Option {0}");
-  std::string probe;
-  WiedergabeLesen({"?"}, probe);
-  const std::string kopf = Einsetzen(muster, {Quoted("?")});
-  fehler = Einsetzen(muster, {Quoted(text)}) + (probe.starts_with(kopf) ? probe.substr(kopf.size()) : "");
-  return std::nullopt;
-}
 
 std::string Bericht(const Zustand& z) {
   std::string s;

@@ -42,11 +42,6 @@ struct Wiedergabe {
 // creating and removing its temporary file (see TFileWriter), and that no two name the same file.
 std::optional<Wiedergabe> WiedergabeLesen(const std::vector<std::string>& argumente, std::string& fehler);
 
-// One action as the command line reads it after --headless ("select:CB_fmax:3"): the action, or
-// nullopt with `fehler` set to the line the command line refuses it with. An option in its place
-// is refused as an unknown action.
-std::optional<Aktion> EineAktionLesen(const std::string& text, std::string& fehler);
-
 // Runs one action on the main window (Form1), as the replay runs each of its actions.
 void AktionAusfuehren(const Aktion& a);
 
