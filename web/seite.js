@@ -95,6 +95,7 @@
     el('koeffizienten').textContent = texte.koeffizienten;
     el('schaltung_knopf').textContent = texte.schaltung;
     el('fehlerbox_titel').textContent = texte.fehler;
+    el('leiste').setAttribute('aria-busy', 'false');
   }
 
   // The error box: one message after the other, the page goes on behind it.
