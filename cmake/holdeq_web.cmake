@@ -1,5 +1,5 @@
 # The web build's libraries from outside, compiled for WebAssembly into prefixes of the build
-# tree (Emscripten's ports need the network): NLopt by cmake/web_nlopt.sh, FreeType by
+# tree (Emscripten's ports need the network): NLopt by scripts/web_nlopt.sh, FreeType by
 # scripts/web_freetype.sh. Each is an imported target; a missing one fails only what links it.
 set(HOLDEQ_NLOPT_PREFIX ${CMAKE_BINARY_DIR}/deps/nlopt CACHE PATH "NLopt built for WebAssembly")
 set(HOLDEQ_FREETYPE_PREFIX ${CMAKE_BINARY_DIR}/deps/freetype CACHE PATH "FreeType built for WebAssembly")

@@ -1,13 +1,17 @@
 #!/bin/bash
 # The 72 designs compiled with em++ on the software extended type and run under node give the
 # same bytes as the desktop's program (design_identitaet.cpp). Skipped (exit 77) where em++ or
-# node is missing. With KEEP_DIR the WebAssembly program (design.js, design.wasm) is built there
+# node is missing, unless HOLDEQ_WEB_PFLICHT=1 (CI), which makes that a failure. With KEEP_DIR the WebAssembly program (design.js, design.wasm) is built there
 # and kept (the browser test runs it in a page).
 # Usage: design_identitaet.sh SOURCE_DIR DESKTOP_PROGRAM [KEEP_DIR]
 set -euo pipefail
 quelle=$1
 desktop=$2
 if ! command -v em++ >/dev/null || ! command -v node >/dev/null; then
+  if [ "${HOLDEQ_WEB_PFLICHT:-0}" = 1 ]; then
+    echo "em++ or node missing, and HOLDEQ_WEB_PFLICHT=1: failed"
+    exit 1
+  fi
   echo "em++ or node missing: skipped"
   exit 77
 fi
