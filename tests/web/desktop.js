@@ -41,4 +41,25 @@ function Abweisung(aktion, { lang = 'de' } = {}) {
   return lauf.status === 2 ? lauf.stderr.replace(/\n$/, '') : null;
 }
 
-module.exports = { Wiedergabe, Abweisung };
+// The files of one replay run: `optionen` such as ['--svg', '--csv'] each get a file, `extra`
+// (e.g. ['--fs', '48k']) goes along; returns {status, stderr, dateien: {option: Buffer|null}}.
+function Ausgaben(aktionen, optionen, { lang = 'de', scale, extra = [] } = {}) {
+  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'holdeq-web-'));
+  try {
+    const args = ['--headless', '--lang', lang, ...aktionen, ...extra];
+    optionen.forEach((o, i) => args.push(o, path.join(ordner, `datei${i}`)));
+    if (scale !== undefined) args.push('--scale', String(scale));
+    const lauf = spawnSync(kHoldeq, args, { encoding: 'utf8', maxBuffer: 1 << 26 });
+    if (lauf.error) throw lauf.error;
+    const dateien = {};
+    optionen.forEach((o, i) => {
+      const f = path.join(ordner, `datei${i}`);
+      dateien[o] = fs.existsSync(f) ? fs.readFileSync(f) : null;
+    });
+    return { status: lauf.status, stderr: lauf.stderr, dateien };
+  } finally {
+    fs.rmSync(ordner, { recursive: true, force: true });
+  }
+}
+
+module.exports = { Wiedergabe, Abweisung, Ausgaben };

@@ -1,0 +1,84 @@
+// The page's exports against the desktop's files of the same state: the picture as PNG (pixels)
+// and SVG, the curves as CSV, the design file, with "Schaltung" open also the design file with
+// the circuit and the netlist (the panel's start inputs are the replay's with --fs 48k); each
+// under the name the window's save dialog proposes.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const { PNG } = require('pngjs');
+const u = require('./umgebung');
+
+u.Voraussetzungen();
+const { Starten } = require('./server');
+const { Ausgaben } = require('./desktop');
+const { Vergleich } = require('./bild');
+
+let browser, server;
+before(async () => {
+  server = await Starten(u.kSite);
+  browser = await u.BrowserStarten();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// The file a button of the page downloads: {name, daten}.
+async function Herunterladen(seite, id) {
+  const [download] = await Promise.all([seite.waitForEvent('download', { timeout: 60000 }), seite.locator('#' + id).click()]);
+  return { name: download.suggestedFilename(), daten: fs.readFileSync(await download.path()) };
+}
+
+// What the desktop proposes: holdeq-n<order>-fmax<f_max to 2 places><ending>.
+const Vorschlag = (ordnung, fmax, endung) => `holdeq-n${ordnung}-fmax${fmax}${endung}`;
+
+const kFaelle = [
+  { lang: 'de', aktionen: [], ordnung: 1, fmax: '0.50' },
+  { lang: 'en', aktionen: ['select:RG_Ordnung:1', 'select:CB_fmax:3', 'click:B_invertieren', 'select:CB_fo:2'], ordnung: 2, fmax: '0.35' },
+  { lang: 'de', aktionen: ['select:cb_max:8', 'select:cb_min:0', 'type:CB_fo: 0.2'], ordnung: 1, fmax: '0.50', scale: 2 },
+];
+
+for (const f of kFaelle) {
+  const name = `${f.lang}${f.scale ? ` scale ${f.scale}` : ''}: ${JSON.stringify(f.aktionen)}`;
+  test(`main window exports, ${name}`, { timeout: 240000 }, async () => {
+    const soll = Ausgaben(f.aktionen, ['--png', '--svg', '--csv', '--json'], { lang: f.lang, scale: f.scale });
+    assert.equal(soll.status, 0, soll.stderr);
+    const seite = await u.SeiteOeffnen(browser, server.url, { lang: f.lang, scale: f.scale });
+    try {
+      for (const a of f.aktionen) await seite.evaluate((x) => window.holdeq.act(x), a);
+      const wo = `\n  actions: ${JSON.stringify(f.aktionen)}\n  page messages: ${JSON.stringify(seite.meldungen)}`;
+      for (const [id, option, endung] of [['bild_svg', '--svg', '.svg'], ['kurven', '--csv', '.csv'], ['entwurf', '--json', '.json']]) {
+        const ist = await Herunterladen(seite, id);
+        assert.equal(ist.name, Vorschlag(f.ordnung, f.fmax, endung), `name of #${id}` + wo);
+        const a = soll.dateien[option].toString('utf8'), b = ist.daten.toString('utf8');
+        assert.ok(a === b, `#${id} against ${option} differs at ` + u.ErsterUnterschied(a, b) + wo);
+      }
+      const png = await Herunterladen(seite, 'bild_png');
+      assert.equal(png.name, Vorschlag(f.ordnung, f.fmax, '.png'), 'name of #bild_png' + wo);
+      const fehler = Vergleich(PNG.sync.read(soll.dateien['--png']), PNG.sync.read(png.daten), `export ${name}`);
+      assert.ok(!fehler, '#bild_png against --png: ' + fehler + wo);
+    } finally {
+      await seite.schliessen();
+    }
+  });
+}
+
+test('with "Schaltung" open: the design file with the circuit, the netlist', { timeout: 240000 }, async () => {
+  const aktionen = ['select:RG_Ordnung:1', 'select:CB_fmax:2'];
+  const soll = Ausgaben(aktionen, ['--json', '--netlist'], { lang: 'de', extra: ['--fs', '48k'] });
+  assert.equal(soll.status, 0, soll.stderr);
+  const seite = await u.SeiteOeffnen(browser, server.url, { lang: 'de' });
+  try {
+    for (const a of aktionen) await seite.evaluate((x) => window.holdeq.act(x), a);
+    await seite.evaluate(() => window.holdeq.schaltung(true));
+    const wo = `\n  actions: ${JSON.stringify(aktionen)}, panel open\n  page messages: ${JSON.stringify(seite.meldungen)}`;
+    for (const [id, option] of [['entwurf', '--json'], ['B_netzliste', '--netlist']]) {
+      const ist = await Herunterladen(seite, id);
+      const a = soll.dateien[option].toString('utf8'), b = ist.daten.toString('utf8');
+      assert.ok(a === b, `#${id} against --fs 48k ${option} differs at ` + u.ErsterUnterschied(a, b) + wo);
+    }
+  } finally {
+    await seite.schliessen();
+  }
+});
