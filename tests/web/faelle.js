@@ -31,6 +31,7 @@ const kFaelle = [
   { name: 'typing goes on across actions', aktionen: ['type:CB_fo: 0.', 'type:CB_fo:2'] },
   { name: 'order 2, narrow range, light scheme', aktionen: kLeichtEng },
   { name: 'same item twice', aktionen: ['select:CB_fmax:3', 'select:CB_fmax:3', 'select:RG_Ordnung:0'] },
+  { name: 'Beenden: later actions are not run', aktionen: ['select:RG_Ordnung:1', 'click:Button1', 'select:CB_fmax:3'] },
   { name: 'back and forth over the band grid', aktionen: ['select:CB_fo:2', 'select:CB_fmax:5', 'select:CB_fo:0', 'select:CB_fmax:0'] },
 ];
 
