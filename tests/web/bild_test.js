@@ -66,3 +66,30 @@ for (const f of kFaelle) {
     }
   });
 }
+
+// The pixel ratio changes while the page is open (browser zoom, another screen): the chart is
+// drawn anew at the new scale, as the desktop draws the same state at that scale, and back.
+test('pixel ratio changed while open: 1, 2, 1.5, 1', { timeout: 240000 }, async () => {
+  const aktionen = ['select:RG_Ordnung:1', 'click:B_invertieren', 'select:cb_min:3'];
+  const seite = await u.SeiteOeffnen(browser, server.url, { lang: 'de' });
+  try {
+    for (const a of aktionen) await seite.evaluate((x) => window.holdeq.act(x), a);
+    const cdp = await seite.context().newCDPSession(seite);
+    for (const [i, dpr] of [2, 1.5, 1].entries()) {
+      // A zoom changes the CSS size of the view too; without that, the emulated ratio alone
+      // does not fire the media query's change (as it does on a real screen).
+      await cdp.send('Emulation.setDeviceMetricsOverride', { width: 1500 - 50 * i, height: 1100, deviceScaleFactor: dpr, mobile: false });
+      const wo = `\n  actions: ${JSON.stringify(aktionen)}, then pixel ratio ${dpr}\n  page messages: ${JSON.stringify(seite.meldungen)}`;
+      await seite.waitForFunction((s) => window.holdeq.massstab() === s, dpr, { timeout: 30000 }).catch(() => {});
+      assert.equal(await seite.evaluate(() => window.holdeq.massstab()), dpr, 'engine scale' + wo);
+      await seite.evaluate(() => window.holdeq.trace());  // answered after the redraw at the new scale
+      const soll = Wiedergabe(aktionen, { lang: 'de', scale: dpr === 1 ? undefined : dpr });
+      const ist = await Leinwand(seite);
+      const fehler = Vergleich(soll.png, ist, `zoom ${dpr}`);
+      assert.ok(!fehler, fehler + wo);
+      assert.ok(Math.abs(ist.cssWidth - ist.width / dpr) < 0.02, `CSS width ${ist.cssWidth}, backing ${ist.width}, dpr ${dpr}` + wo);
+    }
+  } finally {
+    await seite.schliessen();
+  }
+});
