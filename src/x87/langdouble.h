@@ -17,7 +17,6 @@ namespace x87 {
 // Reports a long double that rounds to 80 bits from exactly halfway, and aborts (x87/langdouble.cpp).
 [[noreturn]] void DoppeltGerundet();
 
-#if LDBL_MANT_DIG == 113
 // The fields of a little-endian binary128, sign and exponent in the top 16 bits of hi.
 struct Binaer128 {
   std::uint64_t lo, hi;
@@ -44,7 +43,6 @@ constexpr Erweitert AusBinaer128(Binaer128 b, bool halb_pruefen) {
   if (halb_pruefen && gerundet.lo == ganz_bit) DoppeltGerundet();
   return Gerundet(negativ, exponent, s.hi, s.lo);
 }
-#endif
 
 // A result computed in the host's long double, rounded once to nearest even (no stop).
 inline Erweitert AusErgebnis(long double v) {
