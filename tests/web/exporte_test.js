@@ -48,16 +48,19 @@ for (const f of kFaelle) {
     try {
       for (const a of f.aktionen) await seite.evaluate((x) => window.holdeq.act(x), a);
       const wo = `\n  actions: ${JSON.stringify(f.aktionen)}\n  page messages: ${JSON.stringify(seite.meldungen)}`;
+      // Every export checked, each difference named.
+      const unterschiede = [];
       for (const [id, option, endung] of [['bild_svg', '--svg', '.svg'], ['kurven', '--csv', '.csv'], ['entwurf', '--json', '.json']]) {
         const ist = await Herunterladen(seite, id);
-        assert.equal(ist.name, Vorschlag(f.ordnung, f.fmax, endung), `name of #${id}` + wo);
+        if (ist.name !== Vorschlag(f.ordnung, f.fmax, endung)) unterschiede.push(`name of #${id}: ${ist.name}`);
         const a = soll.dateien[option].toString('utf8'), b = ist.daten.toString('utf8');
-        assert.ok(a === b, `#${id} against ${option} differs at ` + u.ErsterUnterschied(a, b) + wo);
+        if (a !== b) unterschiede.push(`#${id} against ${option} differs at ` + u.ErsterUnterschied(a, b));
       }
       const png = await Herunterladen(seite, 'bild_png');
-      assert.equal(png.name, Vorschlag(f.ordnung, f.fmax, '.png'), 'name of #bild_png' + wo);
+      if (png.name !== Vorschlag(f.ordnung, f.fmax, '.png')) unterschiede.push(`name of #bild_png: ${png.name}`);
       const fehler = Vergleich(PNG.sync.read(soll.dateien['--png']), PNG.sync.read(png.daten), `export ${name}`);
-      assert.ok(!fehler, '#bild_png against --png: ' + fehler + wo);
+      if (fehler) unterschiede.push('#bild_png against --png: ' + fehler);
+      assert.deepEqual(unterschiede, [], unterschiede.join('\n') + wo);
     } finally {
       await seite.schliessen();
     }
@@ -73,11 +76,13 @@ test('with "Schaltung" open: the design file with the circuit, the netlist', { t
     for (const a of aktionen) await seite.evaluate((x) => window.holdeq.act(x), a);
     await seite.evaluate(() => window.holdeq.schaltung(true));
     const wo = `\n  actions: ${JSON.stringify(aktionen)}, panel open\n  page messages: ${JSON.stringify(seite.meldungen)}`;
+    const unterschiede = [];
     for (const [id, option] of [['entwurf', '--json'], ['B_netzliste', '--netlist']]) {
       const ist = await Herunterladen(seite, id);
       const a = soll.dateien[option].toString('utf8'), b = ist.daten.toString('utf8');
-      assert.ok(a === b, `#${id} against --fs 48k ${option} differs at ` + u.ErsterUnterschied(a, b) + wo);
+      if (a !== b) unterschiede.push(`#${id} against --fs 48k ${option} differs at ` + u.ErsterUnterschied(a, b));
     }
+    assert.deepEqual(unterschiede, [], unterschiede.join('\n') + wo);
   } finally {
     await seite.schliessen();
   }
