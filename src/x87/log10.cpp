@@ -2,7 +2,8 @@
 // the FPU's constant log10(2): microcode whose last bit no published algorithm reproduces. This
 // computes that product, log10(2) as the x87 holds it times log2(x), to about 190 bits and
 // rounds it once; it differs from the machine where the machine's own rounding does (see the
-// measurement in tests/x87/log10_test.cpp). The special values are the C library's.
+// measurement in tests/x87/log10_test.cpp), except at the arguments of a small table of the
+// FPU's results where the program needs its bits. The special values are the C library's.
 #include <array>
 
 #include "x87/erweitert.h"
@@ -105,7 +106,20 @@ Fest Log2(std::uint64_t sig, int k, bool& negativ) {
 
 }  // namespace
 
+// Arguments the program reaches where the FPU rounds otherwise than the product above, with the
+// FPU's result (tests/x87/log10_test.cpp checks each against it): the phase margin's count of
+// steps is ceil(60·log10(1e4·g/x0)), whose argument lies within a few units of 1e10, and one
+// unit more there would be one step more.
+struct Maschinenwert {
+  Erweitert x, log10;
+};
+constexpr Maschinenwert maschinenwerte[] = {
+    {Erweitert::AusBits(0x4020, 0x9502'f900'0000'0001ULL), Erweitert::AusBits(0x4002, 0xa000'0000'0000'0000ULL)},  // 1e10 + 1 unit
+};
+
 Erweitert Log10(Erweitert x) {
+  for (const Maschinenwert& m : maschinenwerte)
+    if (x.kopf == m.x.kopf && x.mantisse == m.x.mantisse) return m.log10;
   if (x.Unzulaessig()) return Unbestimmt();
   if (x.IstNaN()) return Beruhigt(x);
   if (x.IstNull()) return Unendlich(true);

@@ -71,5 +71,16 @@ TEST(X87Log10, AnzeigenGleich) {
   }
 }
 
+// The phase margin's count of steps, ceil(60·log10(1e4·g/x0)), takes log10 within a few units
+// of 1e10 (the quotient is 1e10 for every g, up to its roundings): there every bit as the FPU's.
+TEST(X87Log10, Phasenrandschritte) {
+  for (int k = -16; k <= 16; ++k) {
+    const Erweitert x = Erweitert::AusBits(0x4020, 0x9502'f900'0000'0000ULL + static_cast<std::uint64_t>(k));
+    const long double hart = log10l(Hart(x));
+    EXPECT_TRUE(GleicheBits(log10l(x), Erweitert(hart))) << k << ": " << Hex(log10l(x)) << " x87 " << Hex(Erweitert(hart));
+    EXPECT_EQ(static_cast<int>(ceil(log10l(x) * 60)), static_cast<int>(std::ceil(hart * 60))) << k;
+  }
+}
+
 }  // namespace
 }  // namespace holdeq::test
