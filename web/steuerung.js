@@ -29,6 +29,17 @@ class HoldeqSteuerung {
     }
   }
 
+  // Sends an action of the user on `feld`. While its actions are on their way, the worker's
+  // answers to earlier ones leave the control as the user set it (a key held down must not be
+  // moved back by an older state); the last answer brings it to the window's state.
+  senden(feld, text) {
+    feld.wartet = (feld.wartet || 0) + 1;
+    return this.handeln(text).catch(() => {}).finally(() => {
+      feld.wartet -= 1;
+      if (!feld.wartet && feld.letzter) this.fuellen(feld, feld.letzter);
+    });
+  }
+
   platzieren(huelle, s, pixel, massstab) {
     Object.assign(huelle.style, {
       left: `${s.x * pixel}px`,
@@ -58,7 +69,7 @@ class HoldeqSteuerung {
     } else if (s.art === 'combobox') {
       const auswahl = document.createElement('select');
       auswahl.id = s.name;
-      auswahl.addEventListener('change', () => this.handeln(`select:${s.name}:${auswahl.selectedIndex}`));
+      auswahl.addEventListener('change', () => this.senden(feld, `select:${s.name}:${auswahl.selectedIndex}`));
       huelle.append(auswahl);
       feld.element = auswahl;
     } else if (s.art === 'radiogroup') {
@@ -80,7 +91,7 @@ class HoldeqSteuerung {
       eingabe.id = s.name;
       eingabe.type = 'text';
       // The field takes its text on Enter or when the user leaves it.
-      eingabe.addEventListener('change', () => this.handeln(`type:${s.name}:${eingabe.value}`));
+      eingabe.addEventListener('change', () => this.senden(feld, `type:${s.name}:${eingabe.value}`));
       huelle.append(eingabe);
       feld.element = eingabe;
     }
@@ -97,27 +108,29 @@ class HoldeqSteuerung {
         e.preventDefault();
         // Shown at once: what was typed so far and this character; the completion follows.
         feld.lokal = (feld.wartet ? feld.lokal : feld.letzter.getippt) + e.key;
+        feld.lokalIndex = -1;
         eingabe.value = feld.lokal;
-        feld.wartet = (feld.wartet || 0) + 1;
-        this.handeln(`type:${name}:${e.key}`).catch(() => {}).finally(() => {
-          feld.wartet -= 1;
-          if (!feld.wartet) this.fuellen(feld, feld.letzter);
-        });
+        this.senden(feld, `type:${name}:${e.key}`);
       } else if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
         e.preventDefault();
         const n = feld.eintraege.length;
-        const i = feld.index < 0 ? 0 : Math.max(0, Math.min(n - 1, feld.index + (e.key === 'ArrowDown' ? 1 : -1)));
-        if (i !== feld.index || feld.index < 0) this.handeln(`select:${name}:${i}`);
+        const basis = feld.wartet ? feld.lokalIndex : feld.index; // the user's, while on its way
+        const i = basis < 0 ? 0 : Math.max(0, Math.min(n - 1, basis + (e.key === 'ArrowDown' ? 1 : -1)));
+        if (i !== basis || basis < 0) {
+          feld.lokalIndex = i;
+          eingabe.value = feld.eintraege[i];
+          this.senden(feld, `select:${name}:${i}`);
+        }
       } else if (e.key === 'Backspace') {
         e.preventDefault();
-        this.handeln(`backspace:${name}`);
+        this.senden(feld, `backspace:${name}`);
       }
     });
     // A choice from the suggestions puts an item's whole text into the field.
     eingabe.addEventListener('input', (e) => {
       if (e.inputType === 'insertReplacementText' || e.inputType === undefined) {
         const i = feld.eintraege.indexOf(eingabe.value);
-        if (i >= 0) this.handeln(`select:${name}:${i}`);
+        if (i >= 0) this.senden(feld, `select:${name}:${i}`);
       }
     });
   }
@@ -143,6 +156,7 @@ class HoldeqSteuerung {
         }
       }
     } else if (s.art === 'combobox') {
+      if (feld.wartet) return;
       if (el.options.length !== s.eintraege.length || [...el.options].some((o, i) => o.text !== s.eintraege[i])) {
         el.replaceChildren(...s.eintraege.map((t) => Object.assign(document.createElement('option'), { text: t })));
       }
@@ -155,14 +169,14 @@ class HoldeqSteuerung {
         feld.knoepfe = s.eintraege.map((t, i) => {
           const label = document.createElement('label');
           const knopf = Object.assign(document.createElement('input'), { type: 'radio', name: s.name, id: `${s.name}_${i}` });
-          knopf.addEventListener('change', () => { if (knopf.checked) this.handeln(`select:${s.name}:${i}`); });
+          knopf.addEventListener('change', () => { if (knopf.checked) this.senden(feld, `select:${s.name}:${i}`); });
           label.append(knopf, document.createTextNode(t));
           el.append(label);
           return knopf;
         });
       }
       feld.knoepfe.forEach((k, i) => {
-        k.checked = i === s.index;
+        if (!feld.wartet) k.checked = i === s.index;
         k.nextSibling.textContent = s.eintraege[i];
         k.disabled = !s.aktiv;
       });
@@ -170,7 +184,7 @@ class HoldeqSteuerung {
       el.textContent = s.beschriftung;
       el.removeAttribute('aria-label');
     } else if (s.art === 'edit') {
-      if (document.activeElement !== el) el.value = s.text;
+      if (document.activeElement !== el && !feld.wartet) el.value = s.text;
     }
   }
 }
