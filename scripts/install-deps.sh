@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running holdeq need.
-# Does nothing when all of them are present.
+# Installs the Debian packages that building, testing and running holdeq need, with the web
+# edition's (Emscripten, Chromium and its driver for the browser tests), and the browser tests'
+# npm packages as their lock file pins them. Does nothing when all of them are present.
 set -euo pipefail
 packages=(
   g++ cmake make pkg-config
@@ -14,6 +15,7 @@ packages=(
   nlohmann-json3-dev libxml2-utils xclip
   libgtk2.0-0
   ngspice
+  emscripten gettext chromium chromium-driver
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -21,10 +23,17 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-echo "installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The browser tests' packages (playwright-core drives Debian's Chromium; it downloads no browser).
+web_tests="$(dirname "$0")/../tests/web"
+if [ ! -f "$web_tests/node_modules/.package-lock.json" ] ||
+   [ "$web_tests/package-lock.json" -nt "$web_tests/node_modules/.package-lock.json" ]; then
+  npm ci --prefix "$web_tests" --no-audit --no-fund --loglevel=error
+fi
