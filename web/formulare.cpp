@@ -101,6 +101,7 @@ std::string Steuerelement(const TForm& f, const TControl& c) {
   std::string art, beschriftung, eintraege = "[]", text, getippt;
   int index = -1;
   bool editierbar = false;
+  int spalten = 1;
   if (const auto* b = dynamic_cast<const TComboBox*>(&c)) {
     art = "combobox";
     beschriftung = Beschriftung(f, c);
@@ -115,6 +116,7 @@ std::string Steuerelement(const TForm& f, const TControl& c) {
     beschriftung = g->Caption.empty() ? Beschriftung(f, c) : g->Caption;
     eintraege = Liste(g->Items);
     index = g->ItemIndex();
+    spalten = g->Columns;
   } else if (const auto* n = dynamic_cast<const TButton*>(&c)) {
     art = "button";
     beschriftung = n->Caption;
@@ -131,7 +133,7 @@ std::string Steuerelement(const TForm& f, const TControl& c) {
          ",\"beschriftung\":" + Zitat(beschriftung) + ",\"eintraege\":" + eintraege +
          ",\"index\":" + std::to_string(index) + ",\"text\":" + Zitat(text) + ",\"getippt\":" + Zitat(getippt) +
          ",\"editierbar\":" + (editierbar ? "true" : "false") + ",\"aktiv\":" + (c.Enabled ? "true" : "false") +
-         ",\"tab\":" + std::to_string(c.TabOrder) + "}";
+         ",\"tab\":" + std::to_string(c.TabOrder) + ",\"spalten\":" + std::to_string(spalten) + "}";
 }
 
 std::string Formular(const char* name, const TForm& f) {

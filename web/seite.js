@@ -170,6 +170,13 @@
   el('entwurf').addEventListener('click', () => exportieren('json', 'application/json'));
   el('koeffizienten').addEventListener('click', () => kopieren('koeffizienten'));
   el('schaltung_knopf').addEventListener('click', () => schaltung(el('schaltung_panel').hidden));
+  // "Beenden": the program ends as in the window; a page cannot close its tab, so it starts again
+  // from the start state.
+  el('haupt_ebene').addEventListener('click', (e) => {
+    if (!e.target || e.target.id !== 'Button1') return;
+    e.stopImmediatePropagation();
+    handeln('click:Button1').then(() => location.reload());
+  }, true);
   // The panel's two buttons: a download and the clipboard instead of the window's dialog.
   el('schaltung_ebene').addEventListener('click', (e) => {
     const id = e.target && e.target.id;

@@ -76,9 +76,11 @@ class HoldeqSteuerung {
       const gruppe = document.createElement('fieldset');
       gruppe.id = s.name;
       const titel = document.createElement('legend');
-      gruppe.append(titel);
+      const knopfreihe = document.createElement('div');
+      knopfreihe.className = 'knoepfe';
+      gruppe.append(titel, knopfreihe);
       huelle.append(gruppe);
-      Object.assign(feld, { element: gruppe, titel, knoepfe: [] });
+      Object.assign(feld, { element: gruppe, titel, knopfreihe, knoepfe: [] });
     } else if (s.art === 'button') {
       const knopf = document.createElement('button');
       knopf.id = s.name;
@@ -163,6 +165,9 @@ class HoldeqSteuerung {
       el.selectedIndex = s.index;
     } else if (s.art === 'radiogroup') {
       feld.titel.textContent = s.beschriftung;
+      // The buttons fill the window's columns one after the other, top to bottom.
+      const zeilen = Math.ceil(s.eintraege.length / Math.max(1, s.spalten || 1));
+      feld.knopfreihe.style.gridTemplateRows = `repeat(${zeilen}, auto)`;
       el.removeAttribute('aria-label');
       if (feld.knoepfe.length !== s.eintraege.length) {
         for (const k of feld.knoepfe) k.parentElement.remove();
@@ -171,7 +176,7 @@ class HoldeqSteuerung {
           const knopf = Object.assign(document.createElement('input'), { type: 'radio', name: s.name, id: `${s.name}_${i}` });
           knopf.addEventListener('change', () => { if (knopf.checked) this.senden(feld, `select:${s.name}:${i}`); });
           label.append(knopf, document.createTextNode(t));
-          el.append(label);
+          feld.knopfreihe.append(label);
           return knopf;
         });
       }
