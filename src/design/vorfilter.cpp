@@ -10,6 +10,9 @@
 #else
 #define HOLDEQ_VORFILTER_AVX2 0
 #endif
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
 
 namespace holdeq {
 
@@ -134,10 +137,65 @@ __attribute__((target("avx2"))) Ergebnis Summe(const BandTabellen& t, Blockfolge
   return {summe, true};
 }
 
+#elif defined(__wasm_simd128__)
+
+// WebAssembly with its 128-bit vectors: the same bound two samples at a time (the count above
+// holds for the sums in any order; f64x2's operations round as the scalar ones).
+template <int Ordnung>
+inline v128_t Achtepotenzen(const double* x, const double* xx, const double* si, std::size_t i, std::size_t n,
+                            v128_t K, v128_t a, v128_t b) {
+  const v128_t eins = wasm_f64x2_splat(1.0);
+  const v128_t xv = wasm_v128_load(x + i);
+  v128_t betrag;
+  if constexpr (Ordnung == 1) {
+    (void)xx;
+    const v128_t xa = wasm_f64x2_mul(xv, a);
+    const v128_t xb = wasm_f64x2_mul(xv, b);
+    const v128_t p = wasm_f64x2_add(eins, wasm_f64x2_mul(xa, xa));
+    const v128_t q = wasm_f64x2_add(eins, wasm_f64x2_mul(xb, xb));
+    betrag = wasm_f64x2_mul(wasm_f64x2_sqrt(wasm_f64x2_div(p, q)), K);
+  } else {
+    const v128_t r = wasm_f64x2_sub(eins, wasm_f64x2_mul(wasm_v128_load(xx + i), b));
+    const v128_t xa = wasm_f64x2_mul(xv, a);
+    betrag = wasm_f64x2_div(K, wasm_f64x2_sqrt(wasm_f64x2_add(wasm_f64x2_mul(r, r), wasm_f64x2_mul(xa, xa))));
+  }
+  const v128_t E = wasm_f64x2_abs(wasm_f64x2_sub(wasm_f64x2_mul(wasm_v128_load(si + i), betrag), eins));
+  v128_t L = wasm_f64x2_sub(E, wasm_f64x2_mul(wasm_f64x2_splat(rand_e), wasm_f64x2_add(eins, E)));
+  // f64x2.min gives NaN for a NaN (which the conditions rule out), and the comparison then 0.
+  L = wasm_f64x2_min(wasm_f64x2_splat(l_max), L);
+  L = wasm_v128_and(L, wasm_f64x2_ge(L, wasm_f64x2_splat(l_min)));
+  // The padding beyond n (zeros in the tables) must add nothing.
+  if (n - i < 2) L = wasm_v128_and(L, wasm_i64x2_make(-1, 0));
+  const v128_t L2 = wasm_f64x2_mul(L, L);
+  const v128_t L4 = wasm_f64x2_mul(L2, L2);
+  return wasm_f64x2_mul(L4, L4);
+}
+
+template <int Ordnung>
+Ergebnis Summe(const BandTabellen& t, Blockfolge& folge, double K, double a, double b, double ziel) {
+  const double* const x = t.x_d.data();
+  const double* const xx = t.xx_d.data();
+  const double* const si = t.si_d.data();
+  const std::size_t n = t.x.size();
+  const v128_t vK = wasm_f64x2_splat(K), va = wasm_f64x2_splat(a), vb = wasm_f64x2_splat(b);
+  double summe = 0.0;
+  for (const std::uint32_t blk : folge.bloecke) {
+    const std::size_t von = blk * block;
+    const std::size_t bis = von + block < n ? von + block : n;
+    v128_t s = wasm_f64x2_splat(0.0);
+    for (std::size_t i = von; i < bis; i += 2) s = wasm_f64x2_add(s, Achtepotenzen<Ordnung>(x, xx, si, i, n, vK, va, vb));
+    const double bs = wasm_f64x2_extract_lane(s, 0) + wasm_f64x2_extract_lane(s, 1);
+    folge.summen[blk] = bs;
+    summe += bs;
+    if (summe >= ziel) return {summe, false};
+  }
+  return {summe, true};
+}
+
 #else
 
-// Elsewhere (WebAssembly) the same bound in plain double arithmetic, one sample at a time: the
-// count above holds for the sums in any order.
+// Elsewhere the same bound in plain double arithmetic, one sample at a time: the count above
+// holds for the sums in any order.
 template <int Ordnung>
 inline double Achtepotenz(const double* x, const double* xx, const double* si, std::size_t i, double K, double a,
                           double b) {

@@ -1,6 +1,7 @@
-// The lower-bound filter of the fast criterion: from double arithmetic (AVX2 on x86, plain double
-// elsewhere) it proves, for most rejected trials, that Guete's in-order sum reaches the
-// acceptance threshold, so that the trial is rejected without forming a single x87 term.
+// The lower-bound filter of the fast criterion: from double arithmetic (AVX2 on x86, f64x2 on
+// WebAssembly, plain double elsewhere) it proves, for most rejected trials, that Guete's in-order
+// sum reaches the acceptance threshold, so that the trial is rejected without forming a single x87
+// term.
 #pragma once
 #include <cstddef>
 #include <cstdint>
