@@ -95,8 +95,13 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
         },
         s.feld);
   }
-  // The band-edge list stands right of its label, which a translation may make longer.
-  CB_fmax->Left = std::max(CB_fmax->Left, NutzbandTextEnde(*Canvas) + kAbstandZumText);
+  // The band-edge list stands right of its label, which a translation may make longer; measured
+  // anew at each scale, since the hinted text's width in units differs slightly between scales.
+  const int fmaxEntworfen = CB_fmax->Left;
+  auto fmaxPlatzieren = [this, fmaxEntworfen] {
+    CB_fmax->Left = std::max(fmaxEntworfen, NutzbandTextEnde(*Canvas) + kAbstandZumText);
+  };
+  fmaxPlatzieren();
   ActiveControl = CB_fmax;
   OnCreate = [this](TObject* s) { FormCreate(s); };
   KontextmenueEinrichten(*this);
@@ -104,8 +109,9 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   PopupMenu.Items.push_back(FrequenzgangMenuepunkt([this] { return StandVon(zustand); }));
   PopupMenu.Items.push_back(GroessenMenue());
   OnGroesse = [this](int breite, int hoehe) { GroesseAnpassen(*this, breite, hoehe); };
-  OnMassstab = [this](TObject*) {
+  OnMassstab = [this, fmaxPlatzieren](TObject*) {
     GroessenMenueMarkieren(*this);
+    fmaxPlatzieren();  // where a start at this scale puts it
     // Grown or shrunk about its top left corner, kept on the screen.
     Left = std::clamp(Left, 0, std::max(0, Screen->Width - Width));
     Top = std::clamp(Top, 0, std::max(0, Screen->Height - Height));

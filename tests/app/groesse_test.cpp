@@ -209,6 +209,27 @@ TEST(Groesse, KeysInEitherWindowScaleBothAndTheDesignStays) {
   EXPECT_EQ(schaltung2.ClientImage(), schaltungGewachsen);
 }
 
+// A scale reached in the running window gives the window a start at that scale gives, in both
+// languages: the band-edge list too, which stands by its label's width as measured at that scale.
+TEST(Groesse, EveryStepReachedInTheWindowIsAStartAtThatStep) {
+  for (Sprache sprache : {Sprache::deutsch, Sprache::englisch}) {
+    TSpracheFuer gewaehlt(sprache);
+    for (double s : {1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0}) {
+      SCOPED_TRACE(std::to_string(s) + (sprache == Sprache::englisch ? " en" : " de"));
+      std::vector<TColor> gewechselt;
+      int links = 0;
+      {
+        ProgrammLauf lauf(3840, 2160, false);
+        MassstabWechseln(s);
+        gewechselt = Form1->ClientImage(), links = Form1->CB_fmax->Left;
+      }
+      ProgrammLauf start(3840, 2160, false, s);
+      EXPECT_EQ(Form1->CB_fmax->Left, links);
+      EXPECT_TRUE(Form1->ClientImage() == gewechselt);
+    }
+  }
+}
+
 // The submenu "Größe" of both windows: its steps, the current one marked, a step picked.
 TEST(Groesse, TheSubmenuOffersEveryStepAndMarksTheCurrentOne) {
   ProgrammLauf lauf(3840, 2160, false);
