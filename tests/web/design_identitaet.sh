@@ -28,7 +28,7 @@ entwurf=()
 for f in "$quelle"/src/design/*.cpp; do
   case $(basename "$f") in minimax*) ;; *) entwurf+=("$f") ;; esac
 done
-em++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -fwasm-exceptions -DHOLDEQ_WEB=1 -DHOLDEQ_ERWEITERT_SOFTWARE=1 \
+em++ -std=c++20 -O2 -msimd128 -ffp-contract=off -fno-fast-math -fwasm-exceptions -DHOLDEQ_WEB=1 -DHOLDEQ_ERWEITERT_SOFTWARE=1 \
   -I"$quelle/src" "$quelle/tests/web/design_identitaet.cpp" "${entwurf[@]}" "$quelle"/src/x87/*.cpp \
   -o "$ordner/design.js"
 "$desktop" >"$ordner/desktop.txt"

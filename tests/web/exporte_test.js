@@ -1,7 +1,8 @@
 // The page's exports against the desktop's files of the same state: the picture as PNG (pixels)
 // and SVG, the curves as CSV, the design file, with "Schaltung" open also the design file with
 // the circuit and the netlist (the panel's start inputs are the replay's with --fs 48k); each
-// under the name the window's save dialog proposes.
+// under the name the window's save dialog proposes. Byte for byte, but for the design file's
+// numbers named in kNaeherungsweise.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -30,6 +31,42 @@ async function Herunterladen(seite, id) {
   return { name: download.suggestedFilename(), daten: fs.readFileSync(await download.path()) };
 }
 
+// Numbers of the design file the page may not give to the last bit: the minimax optimum (NLopt
+// and the C library's double sin, whose WebAssembly build rounds differently from glibc's) and
+// the circuit's tolerance shares (double logarithms), each within a relative distance. The
+// optimum's extrema lie where the error is flat: their places are fixed only to about 1e-8.
+const kNaeherungsweise = [
+  [/^optimum\.extrema\[\d+\]\.f$/, 1e-6],
+  [/^optimum\./, 1e-8],
+  [/^circuit\.tolerance\.shares\[\d+\]\.share$/, 1e-8],
+];
+
+// The design files' differences, by path: exact everywhere but at kNaeherungsweise, where a
+// number may lie within its rule's distance of the desktop's.
+function EntwurfUnterschiede(soll, ist, pfad = '') {
+  if (typeof soll === 'number' && typeof ist === 'number') {
+    if (soll === ist) return [];
+    const regel = kNaeherungsweise.find(([muster]) => muster.test(pfad));
+    const erlaubt = regel && Math.abs(soll - ist) <= regel[1] * Math.max(Math.abs(soll), Math.abs(ist));
+    return erlaubt ? [] : [`${pfad}: ${soll} on the desktop, ${ist} on the page`];
+  }
+  if (soll !== null && ist !== null && typeof soll === 'object' && typeof ist === 'object') {
+    if (Array.isArray(soll) !== Array.isArray(ist)) return [`${pfad}: list and object`];
+    const schluessel = JSON.stringify(Object.keys(soll)), istSchluessel = JSON.stringify(Object.keys(ist));
+    if (schluessel !== istSchluessel) return [`${pfad}: keys ${schluessel} on the desktop, ${istSchluessel} on the page`];
+    return Object.keys(soll).flatMap((k) => EntwurfUnterschiede(soll[k], ist[k], Array.isArray(soll) ? `${pfad}[${k}]` : pfad ? `${pfad}.${k}` : k));
+  }
+  return soll === ist ? [] : [`${pfad}: ${JSON.stringify(soll)} on the desktop, ${JSON.stringify(ist)} on the page`];
+}
+
+// A download against the desktop's file: the design file by EntwurfUnterschiede, the rest byte for byte.
+function Unterschiede(option, soll, ist) {
+  const a = soll.toString('utf8'), b = ist.toString('utf8');
+  if (a === b) return [];
+  if (option === '--json') return EntwurfUnterschiede(JSON.parse(a), JSON.parse(b));
+  return ['differs at ' + u.ErsterUnterschied(a, b)];
+}
+
 // What the desktop proposes: holdeq-n<order>-fmax<f_max to 2 places><ending>.
 const Vorschlag = (ordnung, fmax, endung) => `holdeq-n${ordnung}-fmax${fmax}${endung}`;
 
@@ -53,8 +90,7 @@ for (const f of kFaelle) {
       for (const [id, option, endung] of [['bild_svg', '--svg', '.svg'], ['kurven', '--csv', '.csv'], ['entwurf', '--json', '.json']]) {
         const ist = await Herunterladen(seite, id);
         if (ist.name !== Vorschlag(f.ordnung, f.fmax, endung)) unterschiede.push(`name of #${id}: ${ist.name}`);
-        const a = soll.dateien[option].toString('utf8'), b = ist.daten.toString('utf8');
-        if (a !== b) unterschiede.push(`#${id} against ${option} differs at ` + u.ErsterUnterschied(a, b));
+        for (const d of Unterschiede(option, soll.dateien[option], ist.daten)) unterschiede.push(`#${id} against ${option}: ${d}`);
       }
       const png = await Herunterladen(seite, 'bild_png');
       if (png.name !== Vorschlag(f.ordnung, f.fmax, '.png')) unterschiede.push(`name of #bild_png: ${png.name}`);
@@ -79,8 +115,7 @@ test('with "Schaltung" open: the design file with the circuit, the netlist', { t
     const unterschiede = [];
     for (const [id, option] of [['entwurf', '--json'], ['B_netzliste', '--netlist']]) {
       const ist = await Herunterladen(seite, id);
-      const a = soll.dateien[option].toString('utf8'), b = ist.daten.toString('utf8');
-      if (a !== b) unterschiede.push(`#${id} against --fs 48k ${option} differs at ` + u.ErsterUnterschied(a, b));
+      for (const d of Unterschiede(option, soll.dateien[option], ist.daten)) unterschiede.push(`#${id} against --fs 48k ${option}: ${d}`);
     }
     assert.deepEqual(unterschiede, [], unterschiede.join('\n') + wo);
   } finally {
