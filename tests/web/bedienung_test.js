@@ -3,12 +3,11 @@
 // reached by Tab; and working them by keyboard draws what the same actions through act() draw,
 // which is what the desktop's replay draws.
 'use strict';
-const { test, describe, before, after } = require('node:test');
+const { test, describe } = require('node:test');
 const assert = require('node:assert/strict');
 const u = require('./umgebung');
 
 u.Voraussetzungen();
-const { Starten } = require('./server');
 const { Wiedergabe } = require('./desktop');
 const { Text } = require('./katalog');
 
@@ -53,15 +52,7 @@ const kSchaltung = [
 const Glatt = (s) => s.replace(/\s+/g, ' ').trim();
 const Muster = (s) => new RegExp('^\\s*' + Glatt(s).replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace(/ /g, '\\s+') + '\\s*$');
 
-let browser, server;
-before(async () => {
-  server = await Starten(u.kSite);
-  browser = await u.BrowserStarten();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const sitzung = u.BrowserUndServer();
 
 // What the page has for a control: tag, items (option or radio label texts), the chosen one, value.
 function Beschaffenheit(seite, id) {
@@ -134,7 +125,7 @@ async function Tabfolge(seite, anzahl = 80) {
 for (const lang of ['de', 'en']) {
   describe(`controls, ${lang}`, () => {
     test('main window: labels, items, start items', { timeout: 120000 }, async () => {
-      const seite = await u.SeiteOeffnen(browser, server.url, { lang });
+      const seite = await sitzung.SeiteOeffnen({ lang });
       try {
         await ControlsPruefen(seite, kHauptfenster, lang);
       } finally {
@@ -143,7 +134,7 @@ for (const lang of ['de', 'en']) {
     });
 
     test('every control is reached by Tab', { timeout: 180000 }, async () => {
-      const seite = await u.SeiteOeffnen(browser, server.url, { lang });
+      const seite = await sitzung.SeiteOeffnen({ lang });
       try {
         const folge = await Tabfolge(seite);
         console.log(`# tab order (${lang}): ${[...new Set(folge)].join(' ')}`);
@@ -163,7 +154,7 @@ for (const lang of ['de', 'en']) {
     });
 
     test('panel "Schaltung": labels, items, start items', { timeout: 120000 }, async () => {
-      const seite = await u.SeiteOeffnen(browser, server.url, { lang });
+      const seite = await sitzung.SeiteOeffnen({ lang });
       try {
         // Named as the desktop's menu item, with or without its ellipsis.
         const name = Text('Schaltung …', lang);
@@ -230,8 +221,8 @@ for (const lang of ['de', 'en']) {
     for (const f of kTastenfolgen) {
       test(f.name, { timeout: 180000 }, async () => {
         const aktionen = f.schritte.flatMap((s) => s[2]);
-        const tasten = await u.SeiteOeffnen(browser, server.url, { lang });
-        const akt = await u.SeiteOeffnen(browser, server.url, { lang });
+        const tasten = await sitzung.SeiteOeffnen({ lang });
+        const akt = await sitzung.SeiteOeffnen({ lang });
         try {
           let bisher = [];
           for (const [id, taste, neu] of f.schritte) {
@@ -290,8 +281,8 @@ describe('panel "Schaltung": keyboard against act()', () => {
   for (const f of kPanelfolgen) {
     test(f.name, { timeout: 180000 }, async () => {
       const aktionen = f.schritte.flatMap((s) => s[2]);
-      const tasten = await u.SeiteOeffnen(browser, server.url, { lang: 'de' });
-      const akt = await u.SeiteOeffnen(browser, server.url, { lang: 'de' });
+      const tasten = await sitzung.SeiteOeffnen({ lang: 'de' });
+      const akt = await sitzung.SeiteOeffnen({ lang: 'de' });
       try {
         for (const seite of [tasten, akt]) await seite.evaluate(() => window.holdeq.schaltung(true));
         for (const [id, taste] of f.schritte) {

@@ -2,12 +2,11 @@
 // at the scale of ?scale=S, and at the scale the device pixel ratio gives (snapped down to the
 // desktop's steps, at least 1); its CSS size is the backing store over the pixel ratio.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const u = require('./umgebung');
 
 u.Voraussetzungen();
-const { Starten } = require('./server');
 const { Wiedergabe } = require('./desktop');
 const { Leinwand, Vergleich } = require('./bild');
 
@@ -33,15 +32,7 @@ const kFaelle = [
   { lang: 'de', zustand: 'band edge 0.10, axis to f_s', scale: 3, dpr: 2, massstab: 3 },
 ];
 
-let browser, server;
-before(async () => {
-  server = await Starten(u.kSite);
-  browser = await u.BrowserStarten();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const sitzung = u.BrowserUndServer();
 
 for (const f of kFaelle) {
   const name = `${f.zustand}, ${f.lang}, dpr ${f.dpr}${f.scale ? `, ?scale=${f.scale}` : ''}`;
@@ -49,7 +40,7 @@ for (const f of kFaelle) {
     const aktionen = kZustaende[f.zustand];
     const soll = Wiedergabe(aktionen, { lang: f.lang, scale: f.massstab === 1 ? undefined : f.massstab });
     assert.equal(soll.status, 0, soll.stderr);
-    const seite = await u.SeiteOeffnen(browser, server.url, { lang: f.lang, scale: f.scale, dpr: f.dpr });
+    const seite = await sitzung.SeiteOeffnen({ lang: f.lang, scale: f.scale, dpr: f.dpr });
     try {
       for (const a of aktionen) await seite.evaluate((x) => window.holdeq.act(x), a);
       const wo = `\n  actions: ${JSON.stringify(aktionen)}\n  page messages: ${JSON.stringify(seite.meldungen)}`;
@@ -71,7 +62,7 @@ for (const f of kFaelle) {
 // drawn anew at the new scale, as the desktop draws the same state at that scale, and back.
 test('pixel ratio changed while open: 1, 2, 1.5, 1', { timeout: 240000 }, async () => {
   const aktionen = ['select:RG_Ordnung:1', 'click:B_invertieren', 'select:cb_min:3'];
-  const seite = await u.SeiteOeffnen(browser, server.url, { lang: 'de' });
+  const seite = await sitzung.SeiteOeffnen({ lang: 'de' });
   try {
     for (const a of aktionen) await seite.evaluate((x) => window.holdeq.act(x), a);
     const cdp = await seite.context().newCDPSession(seite);

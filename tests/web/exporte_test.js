@@ -4,26 +4,17 @@
 // under the name the window's save dialog proposes. Byte for byte, but for the design file's
 // numbers named in kNaeherungsweise.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const { PNG } = require('pngjs');
 const u = require('./umgebung');
 
 u.Voraussetzungen();
-const { Starten } = require('./server');
 const { Ausgaben } = require('./desktop');
 const { Vergleich } = require('./bild');
 
-let browser, server;
-before(async () => {
-  server = await Starten(u.kSite);
-  browser = await u.BrowserStarten();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const sitzung = u.BrowserUndServer();
 
 // The file a button of the page downloads: {name, daten}.
 async function Herunterladen(seite, id) {
@@ -81,7 +72,7 @@ for (const f of kFaelle) {
   test(`main window exports, ${name}`, { timeout: 240000 }, async () => {
     const soll = Ausgaben(f.aktionen, ['--png', '--svg', '--csv', '--json'], { lang: f.lang, scale: f.scale });
     assert.equal(soll.status, 0, soll.stderr);
-    const seite = await u.SeiteOeffnen(browser, server.url, { lang: f.lang, scale: f.scale });
+    const seite = await sitzung.SeiteOeffnen({ lang: f.lang, scale: f.scale });
     try {
       for (const a of f.aktionen) await seite.evaluate((x) => window.holdeq.act(x), a);
       const wo = `\n  actions: ${JSON.stringify(f.aktionen)}\n  page messages: ${JSON.stringify(seite.meldungen)}`;
@@ -107,7 +98,7 @@ test('with "Schaltung" open: the design file with the circuit, the netlist', { t
   const aktionen = ['select:RG_Ordnung:1', 'select:CB_fmax:2'];
   const soll = Ausgaben(aktionen, ['--json', '--netlist'], { lang: 'de', extra: ['--fs', '48k'] });
   assert.equal(soll.status, 0, soll.stderr);
-  const seite = await u.SeiteOeffnen(browser, server.url, { lang: 'de' });
+  const seite = await sitzung.SeiteOeffnen({ lang: 'de' });
   try {
     for (const a of aktionen) await seite.evaluate((x) => window.holdeq.act(x), a);
     await seite.evaluate(() => window.holdeq.schaltung(true));

@@ -3,7 +3,7 @@
 // helper schaltung_bild (tests/app) after F2 and the same choices. Argument --schaltung-bild PATH.
 // German only: the helper loads no catalogue (the English texts are the trace tests' to check).
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { spawnSync } = require('child_process');
 const fs = require('fs');
@@ -19,7 +19,6 @@ if (!fs.existsSync(kWerkzeug)) {
   console.error(`no schaltung_bild at ${kWerkzeug}`);
   process.exit(1);
 }
-const { Starten } = require('./server');
 const { Leinwand, Vergleich } = require('./bild');
 
 // The desktop window's picture after F2 and `auswahl` (select:CONTROL:INDEX of either window).
@@ -45,21 +44,13 @@ const kFaelle = [
   { lang: 'de', auswahl: ['select:RG_Ordnung:1', 'select:CB_fmax:8', 'select:CB_fo:2', 'select:RG_topologie:1'] },
 ];
 
-let browser, server;
-before(async () => {
-  server = await Starten(u.kSite);
-  browser = await u.BrowserStarten();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const sitzung = u.BrowserUndServer();
 
 for (const f of kFaelle) {
   const name = `${f.lang}: ${f.auswahl.join(' ') || 'start'}`;
   test(name, { timeout: 180000 }, async () => {
     const soll = Fensterbild(f.auswahl);
-    const seite = await u.SeiteOeffnen(browser, server.url, { lang: f.lang });
+    const seite = await sitzung.SeiteOeffnen({ lang: f.lang });
     try {
       await seite.evaluate(() => window.holdeq.schaltung(true));
       for (const a of f.auswahl) await seite.evaluate((x) => window.holdeq.act(x), a);

@@ -3,25 +3,16 @@
 // of the final state, the report its report, and (where the page lists what reached the canvas)
 // no older redraw was drawn after a newer one. While a slow design runs, the page takes input.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const u = require('./umgebung');
 
 u.Voraussetzungen();
-const { Starten } = require('./server');
 const { Wiedergabe } = require('./desktop');
 const { Leinwand, Vergleich } = require('./bild');
 const { kEintraege, Zufall, ZufallsAktion } = require('./faelle');
 
-let browser, server;
-before(async () => {
-  server = await Starten(u.kSite);
-  browser = await u.BrowserStarten();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const sitzung = u.BrowserUndServer();
 
 // The final picture and report against the desktop's run of the same actions, and the order of
 // drawn redraws where the page tells it (holdeq.gezeichnet(): REDRAW numbers in drawing order).
@@ -79,7 +70,7 @@ const kSchwaelle = [
 for (const lang of ['de', 'en']) {
   for (const s of kSchwaelle) {
     test(`act() burst: ${s.name}, ${lang}`, { timeout: 300000 }, async () => {
-      const seite = await u.SeiteOeffnen(browser, server.url, { lang });
+      const seite = await sitzung.SeiteOeffnen({ lang });
       try {
         const abgewiesen = await Schwall(seite, s.aktionen);
         assert.deepEqual(abgewiesen, [], 'actions refused in a burst');
@@ -94,7 +85,7 @@ for (const lang of ['de', 'en']) {
 // Keyboard and mouse on the page's controls, 50 inputs, each followed by the next at once. Each
 // input is also written as the replay's action (a list box moves one item, stopping at its ends).
 test('keyboard and mouse burst on the real controls', { timeout: 300000 }, async () => {
-  const seite = await u.SeiteOeffnen(browser, server.url, { lang: 'de' });
+  const seite = await sitzung.SeiteOeffnen({ lang: 'de' });
   try {
     const index = { CB_fmax: 0, cb_max: 1, cb_min: 7, RG_Ordnung: 0 };
     const aktionen = [];
@@ -142,7 +133,7 @@ test('keyboard and mouse burst on the real controls', { timeout: 300000 }, async
 // a timer set after it starts fires before it is drawn, and a click on "Invertieren" meanwhile is
 // taken and drawn after it.
 test('the page takes input while a slow design runs', { timeout: 300000 }, async () => {
-  const seite = await u.SeiteOeffnen(browser, server.url, { lang: 'de' });
+  const seite = await sitzung.SeiteOeffnen({ lang: 'de' });
   try {
     await seite.evaluate(() => window.holdeq.act('select:CB_fo:2'));
     const zuerst = await seite.evaluate(() => {
@@ -179,8 +170,8 @@ const kWarteschlange = [
 
 for (const f of kWarteschlange) {
   test(`waiting inputs: ${f.name}`, { timeout: 300000 }, async () => {
-    const schnell = await u.SeiteOeffnen(browser, server.url, { lang: 'de' });
-    const einzeln = await u.SeiteOeffnen(browser, server.url, { lang: 'de' });
+    const schnell = await sitzung.SeiteOeffnen({ lang: 'de' });
+    const einzeln = await sitzung.SeiteOeffnen({ lang: 'de' });
     try {
       if (f.panel) for (const s of [schnell, einzeln]) await s.evaluate(() => window.holdeq.schaltung(true));
       const ergebnisse = await schnell.evaluate(async (liste) => {

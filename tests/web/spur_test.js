@@ -2,26 +2,17 @@
 // start-up and the report of the final state equal `holdeq --headless ACTIONS --trace F --report`
 // byte for byte, in German and in English; a malformed action is refused with the desktop's line.
 'use strict';
-const { test, describe, before, after } = require('node:test');
+const { test, describe } = require('node:test');
 const assert = require('node:assert/strict');
 const u = require('./umgebung');
 
 u.Voraussetzungen();
-const { Starten } = require('./server');
 const { Wiedergabe, Abweisung } = require('./desktop');
 const { kFaelle, kFaelleMassstab, kAbweisungen, Zufallsfolgen } = require('./faelle');
 
 const kFolgen = [...kFaelle, ...Zufallsfolgen(20261218, 6, 14), ...Zufallsfolgen(7, 1, 40), ...kFaelleMassstab];
 
-let browser, server;
-before(async () => {
-  server = await Starten(u.kSite);
-  browser = await u.BrowserStarten();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const sitzung = u.BrowserUndServer();
 
 // Runs the actions through holdeq.act, each awaited, in a fresh page.
 async function Abspielen(seite, aktionen) {
@@ -45,7 +36,7 @@ for (const lang of ['de', 'en']) {
       test(fall.name, { timeout: 180000 }, async () => {
         const soll = Wiedergabe(fall.aktionen, { lang, scale: fall.scale });
         assert.ok(soll.status === 0 || soll.status === 3, `desktop status ${soll.status}: ${soll.stderr}`);
-        const seite = await u.SeiteOeffnen(browser, server.url, { lang, scale: fall.scale });
+        const seite = await sitzung.SeiteOeffnen({ lang, scale: fall.scale });
         try {
           const ist = await Abspielen(seite, fall.aktionen);
           const wo = `\n  actions: ${Beschreibung(fall, lang)}\n  page messages: ${JSON.stringify(seite.meldungen)}`;
@@ -65,7 +56,7 @@ for (const lang of ['de', 'en']) {
       test(`language from the browser: ${locale}`, { timeout: 180000 }, async () => {
         const aktionen = ['select:RG_Ordnung:1', 'click:B_invertieren'];
         const soll = Wiedergabe(aktionen, { lang });
-        const seite = await u.SeiteOeffnen(browser, server.url, { lang: null, locale });
+        const seite = await sitzung.SeiteOeffnen({ lang: null, locale });
         try {
           const ist = await Abspielen(seite, aktionen);
           assert.ok(ist.trace === soll.trace, `trace (--lang ${lang}) differs at ` + u.ErsterUnterschied(soll.trace, ist.trace));
@@ -77,7 +68,7 @@ for (const lang of ['de', 'en']) {
 
     test('malformed actions are refused with the desktop line and change nothing', { timeout: 180000 }, async () => {
       const start = Wiedergabe([], { lang });
-      const seite = await u.SeiteOeffnen(browser, server.url, { lang });
+      const seite = await sitzung.SeiteOeffnen({ lang });
       try {
         for (const aktion of kAbweisungen) {
           const zeile = Abweisung(aktion, { lang });

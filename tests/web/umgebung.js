@@ -93,6 +93,27 @@ async function SeiteOeffnen(browser, basis, { lang = 'de', scale, dpr = 1, local
   return seite;
 }
 
+// One browser and one server of the site for a test file: started before its first test, closed
+// after its last. `SeiteOeffnen(optionen)` opens a page there, as SeiteOeffnen does.
+function BrowserUndServer() {
+  const { before, after } = require('node:test');
+  const { Starten } = require('./server');
+  const sitzung = {
+    browser: null,
+    server: null,
+    SeiteOeffnen: (optionen) => SeiteOeffnen(sitzung.browser, sitzung.server.url, optionen),
+  };
+  before(async () => {
+    sitzung.server = await Starten(kSite);
+    sitzung.browser = await BrowserStarten();
+  });
+  after(async () => {
+    await sitzung.browser?.close();
+    await sitzung.server?.close();
+  });
+  return sitzung;
+}
+
 // The first line where two texts differ, for a failure's message.
 function ErsterUnterschied(erwartet, erhalten) {
   const a = erwartet.split('\n');
@@ -107,6 +128,7 @@ function ErsterUnterschied(erwartet, erhalten) {
 }
 
 module.exports = {
+  BrowserUndServer,
   kWurzel,
   kHoldeq,
   kSite,
