@@ -16,6 +16,20 @@
 
 namespace holdeq {
 
+namespace {
+
+// The pixels as RGB bytes, row by row, once their number fits the size.
+std::vector<unsigned char> GeprueftesRgb(int width, int height, const std::vector<TColor>& pixels) {
+  if (width <= 0 || height <= 0 ||
+      pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    throw std::runtime_error(_("PNG: Bildgröße passt nicht zu den Pixeln"));
+  std::vector<unsigned char> rgb;
+  ToRgb(pixels, rgb);
+  return rgb;
+}
+
+}  // namespace
+
 #ifdef HOLDEQ_WEB
 // The web build has no libpng: a plain PNG with the image data in stored (uncompressed) deflate
 // blocks, which every reader takes. The pixels are the same; only the desktop's bytes are
@@ -54,11 +68,7 @@ void Abschnitt(std::string& out, const char* typ, const std::string& daten) {
 }  // namespace
 
 std::string EncodePng(int width, int height, const std::vector<TColor>& pixels) {
-  if (width <= 0 || height <= 0 ||
-      pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-    throw std::runtime_error(_("PNG: Bildgröße passt nicht zu den Pixeln"));
-  std::vector<unsigned char> rgb;
-  ToRgb(pixels, rgb);
+  const std::vector<unsigned char> rgb = GeprueftesRgb(width, height, pixels);
   // Each row: filter 0 (none), then its bytes.
   const std::size_t zeile = static_cast<std::size_t>(width) * 3;
   std::string roh;
@@ -98,11 +108,7 @@ std::string EncodePng(int width, int height, const std::vector<TColor>& pixels) 
 }
 #else
 std::string EncodePng(int width, int height, const std::vector<TColor>& pixels) {
-  if (width <= 0 || height <= 0 ||
-      pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-    throw std::runtime_error(_("PNG: Bildgröße passt nicht zu den Pixeln"));
-  std::vector<unsigned char> rgb;
-  ToRgb(pixels, rgb);
+  const std::vector<unsigned char> rgb = GeprueftesRgb(width, height, pixels);
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
