@@ -21,38 +21,14 @@ fi
 als_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
 }
-
-# Source entries beside the binary ones: the same mirror, suites and keyring as debian.sources,
-# so apt checks the source index's signature and the files' hashes as it does for packages.
-QUELLEN=/etc/apt/sources.list.d/holdeq-deb-src.sources
-if [[ ! -f "$QUELLEN" ]]; then
-  als_root tee "$QUELLEN" >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  als_root apt-get update
-elif ! apt-cache showsrc freetype >/dev/null 2>&1 || [[ -z "$(apt-cache showsrc freetype 2>/dev/null)" ]]; then
-  als_root apt-get update
-fi
-command -v dpkg-source >/dev/null || als_root apt-get install -y --no-install-recommends dpkg-dev
 command -v emcmake >/dev/null || als_root apt-get install -y --no-install-recommends emscripten
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 ARBEIT=$(mktemp -d)
 trap 'rm -rf "$ARBEIT"' EXIT
-(cd "$ARBEIT" && apt-get source --only-source freetype)
-QUELLE=$(find "$ARBEIT" -maxdepth 1 -type d -name "freetype-$VERSION*" | head -n 1)
-if [[ -z "$QUELLE" ]]; then
-  echo "web_freetype.sh: Debian's source package is not FreeType $VERSION:" "$ARBEIT"/* >&2
+QUELLE=$(bash scripts/debian_quelle.sh freetype "$ARBEIT")
+if [[ "$(basename "$QUELLE")" != freetype-"$VERSION"* ]]; then
+  echo "web_freetype.sh: Debian's source package is not FreeType $VERSION: $QUELLE" >&2
   exit 1
 fi
 

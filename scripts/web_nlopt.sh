@@ -15,40 +15,12 @@ fi
 als_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
 }
-
-# Source entries beside the binary ones, as scripts/web_freetype.sh writes them: apt checks the
-# source index's signature and the files' hashes as it does for packages.
-QUELLEN=/etc/apt/sources.list.d/holdeq-deb-src.sources
-if [[ ! -f "$QUELLEN" ]]; then
-  als_root tee "$QUELLEN" >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  als_root apt-get update
-elif [[ -z "$(apt-cache showsrc nlopt 2>/dev/null)" ]]; then
-  als_root apt-get update
-fi
-command -v dpkg-source >/dev/null || als_root apt-get install -y --no-install-recommends dpkg-dev
 command -v emcmake >/dev/null || als_root apt-get install -y --no-install-recommends emscripten
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # Debian's emscripten finds its node modules there
 
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/holdeq-nlopt.XXXXXX")
 trap 'rm -rf "$arbeit"' EXIT
-(cd "$arbeit" && apt-get source --only-source nlopt >/dev/null)
-quelle=$(find "$arbeit" -maxdepth 1 -type d -name "nlopt-*" | head -n 1)
-if [[ -z "$quelle" ]]; then
-  echo "web_nlopt.sh: Debian's source package of NLopt did not unpack:" "$arbeit"/* >&2
-  exit 1
-fi
+quelle=$(bash scripts/debian_quelle.sh nlopt "$arbeit")
 emcmake cmake -S "$quelle" -B "$arbeit/bau" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
   -DNLOPT_CXX=OFF -DNLOPT_FORTRAN=OFF -DNLOPT_PYTHON=OFF -DNLOPT_OCTAVE=OFF -DNLOPT_MATLAB=OFF \
   -DNLOPT_GUILE=OFF -DNLOPT_SWIG=OFF -DNLOPT_TESTS=OFF -DCMAKE_INSTALL_PREFIX="$ziel" >/dev/null
