@@ -13,6 +13,15 @@ namespace holdeq {
 // Passed as `schwelle` when the exact value is needed whatever it is (the start point).
 inline constexpr extended keine_schwelle = std::numeric_limits<extended>::infinity();
 
+// The answer of a comparison from bounds.
+enum class Vergleich { Darunter, Darueber, Offen };
+
+// A criterion value known by its bounds: unten <= value <= oben.
+struct Schranken {
+  extended unten;
+  extended oben;
+};
+
 class Kriterium {
  public:
   virtual ~Kriterium() = default;
@@ -23,11 +32,24 @@ class Kriterium {
     ++auswertungen_;
     return Wert(k, schwelle);
   }
-  // Calls of Bewerten on this object so far.
+  // Darunter when the value of k is proven below `unter`, with its bounds in `wert`; Darueber
+  // when it is proven at least `ueber`; Offen otherwise (unter <= ueber). Bounds are given only
+  // where no fault can arise. A proven answer counts as an evaluation, Offen counts nothing: the
+  // caller then asks Bewerten.
+  Vergleich Vergleichen(const KoeffVektor& k, extended unter, extended ueber, Schranken& wert) {
+    const Vergleich v = Eingrenzen(k, unter, ueber, wert);
+    if (v != Vergleich::Offen) ++auswertungen_;
+    return v;
+  }
+  // The exact value of a point already counted (one known by its bounds), not counted again.
+  extended Nachrechnen(const KoeffVektor& k) { return Wert(k, keine_schwelle); }
+  // Calls of Bewerten on this object so far, and the proven answers of Vergleichen.
   std::uint64_t Auswertungen() const { return auswertungen_; }
 
  protected:
   virtual extended Wert(const KoeffVektor& k, extended schwelle) = 0;
+  // Without bounds every comparison stays open.
+  virtual Vergleich Eingrenzen(const KoeffVektor&, extended, extended, Schranken&) { return Vergleich::Offen; }
 
  private:
   std::uint64_t auswertungen_ = 0;

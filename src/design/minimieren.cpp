@@ -13,12 +13,38 @@ void Minimieren(Kriterium& kriterium, int n, KoeffVektor& koeff, AktivMaske akti
   extended qbest = kriterium.Bewerten(versuch, keine_schwelle);
   int durchlauf = 0;
   extended schritt = schritt0;
+  // After a trial accepted from bounds, the best value is known only within `best` (its point in
+  // bestpunkt); the exact value is formed when a comparison stays open, and at the end.
+  Schranken best{qbest, qbest};
+  bool genau = true;
+  KoeffVektor bestpunkt = versuch;
+  auto exakt = [&]() {
+    if (genau) return;
+    qbest = kriterium.Nachrechnen(bestpunkt);
+    best = {qbest, qbest};
+    genau = true;
+  };
 
-  // qneu must be below 0.999·qbest, the product formed anew for each comparison.
+  // qneu must be below 0.999·qbest, the product formed anew for each comparison. The product is
+  // monotone in qbest: proven below 0.999·best.unten or at least 0.999·best.oben decides it.
   auto probe = [&]() {
+    Schranken wert;
+    switch (kriterium.Vergleichen(versuch, GkMal(annahme_faktor, best.unten), GkMal(annahme_faktor, best.oben), wert)) {
+      case Vergleich::Darunter:
+        best = wert;
+        genau = false;
+        bestpunkt = versuch;
+        return true;
+      case Vergleich::Darueber:
+        return false;
+      case Vergleich::Offen:
+        break;
+    }
+    exakt();
     const extended qneu = kriterium.Bewerten(versuch, GkMal(annahme_faktor, qbest));
     if (qneu < GkMal(annahme_faktor, qbest)) {
       qbest = qneu;
+      best = {qbest, qbest};
       return true;
     }
     return false;
@@ -60,6 +86,7 @@ void Minimieren(Kriterium& kriterium, int n, KoeffVektor& koeff, AktivMaske akti
     if (durchlauf > itmax) break;
     if (schritt < schrittmin) break;
   }
+  exakt();
   restwert = qbest;
 }
 

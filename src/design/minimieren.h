@@ -10,7 +10,8 @@ inline constexpr extended annahme_faktor = 0.999L;
 
 // Varies the active entries among koeff[1..n] (1 <= n <= 10); leaves the best point in koeff and
 // its criterion value in restwert. At most itmax + 1 passes; ends once the step is below
-// schrittmin. Each trial is asked with schwelle = 0.999·qbest, the start point with keine_schwelle.
+// schrittmin. Each trial is first compared from bounds (Kriterium::Vergleichen); when that stays
+// open, asked with schwelle = 0.999·qbest; the start point with keine_schwelle.
 // koeff is written only at the end of a pass that accepted a trial, restwert only at the end: a
 // fault inside the criterion propagates with koeff at the last base point and restwert unchanged.
 void Minimieren(Kriterium& kriterium, int n, KoeffVektor& koeff, AktivMaske aktiv, extended& restwert,

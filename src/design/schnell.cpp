@@ -11,13 +11,21 @@ namespace {
 // Samples between two looks at the partial sum.
 constexpr std::size_t abschnitt = 64;
 
+// Where the bounds answer by default.
+#if defined(HOLDEQ_ERWEITERT_SOFTWARE)
+constexpr bool schranken_ueblich = true;
+#else
+constexpr bool schranken_ueblich = false;
+#endif
+
 }  // namespace
 
-SchnellesKriterium::SchnellesKriterium(const Band& band, byte ordnung, Vorfilter vorfilter)
+SchnellesKriterium::SchnellesKriterium(const Band& band, byte ordnung, Vorfilter vorfilter, Schrankenwahl schranken)
     : band_(band),
       ordnung_(ordnung),
       t_(BandTabellenHolen(band)),
       vorfilter_(vorfilter == Vorfilter::WennVorhanden && VorfilterVerfuegbar()),
+      schranken_(vorfilter_ && (schranken == Schrankenwahl::Immer || schranken_ueblich)),
       folge_(BlockfolgeFuer(*t_)) {}
 
 template <int Ordnung>
@@ -55,6 +63,24 @@ extended SchnellesKriterium::Wert(const KoeffVektor& k, extended schwelle) {
     return untergrenze;
   }
   return ordnung_ == 1 ? Genau<1>(K, a, b, schwelle) : Genau<2>(K, a, b, schwelle);
+}
+
+Vergleich SchnellesKriterium::Eingrenzen(const KoeffVektor& k, extended unter, extended ueber, Schranken& wert) {
+  if (!schranken_ || t_->woertlich || (ordnung_ != 1 && ordnung_ != 2)) return Vergleich::Offen;
+  const extended K = k[1], a = k[2], b = k[3];
+  if (!SicherOhneFehler(ordnung_, K, a, b)) return Vergleich::Offen;
+  Schranken s;
+  if (!Einschliessen(*t_, folge_, ordnung_, K, a, b, ueber, s.unten, s.oben)) return Vergleich::Offen;
+  if (s.unten >= ueber) {
+    ++abgelehnt_;
+    return Vergleich::Darueber;
+  }
+  if (s.oben < unter) {
+    ++angenommen_;
+    wert = s;
+    return Vergleich::Darunter;
+  }
+  return Vergleich::Offen;
 }
 
 }  // namespace holdeq

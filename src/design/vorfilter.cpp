@@ -43,6 +43,16 @@ namespace {
 //   n <= 250000 the filter's sum is at most (1 + 3e-11) times Guete's.
 // Margin 2, on the sum: the factor 1 − 1e-8, three hundred times that, which also covers the
 // rounding of the product. So Σ L^8·(1 − 1e-8) >= schwelle proves Guete >= schwelle.
+// The upper bound of Einschliessen, by the same count the other way round: |e_x| <= E +
+// 2.0e-15·(1 + E). Margin 1, per sample: U = E + 1e-14·(1 + E), five times that, which also
+// covers the roundings of U itself (each lowers it by at most u relative); then U below 1e-30 is
+// set to 1e-30, so that U^8 >= 1e-240 is a normal double and dwarfs any absolute underflow error
+// of x87's e_x^8 (x87's range reaches far below). So |e_x| <= U. x87's term is at most
+// U^8·(1 + v)^7, the filter's at least U^8·(1 − u)^7; Guete's in-order sum at most (1 + v)^(n−1)
+// times the exact sum of its terms, the filter's at least (1 − u)^(n−1) times: Guete is at most
+// (1 + 3e-11) times the filter's sum. Margin 2: the factor 1 + 1e-8, three hundred times that,
+// which also covers the rounding of the product. An overflow of U^8 or of the sum gives +inf, a
+// bound that proves nothing. So Guete <= Σ U^8·(1 + 1e-8).
 // The filter thus applies, within the caller's conditions, to order 1 always and to order 2
 // when b <= 0 or f²_max·b <= 0.75; and to thresholds 0 < schwelle <= 1e300 (the sums stay
 // below 1e246, and schwelle must convert to double).
@@ -65,7 +75,8 @@ constexpr std::size_t block = 32;
 
 struct Ergebnis {
   double summe;
-  bool ganz;  // every block taken
+  double oben;  // Σ U^8 of the blocks taken, when asked for
+  bool ganz;    // every block taken
 };
 
 #if HOLDEQ_VORFILTER_AVX2
@@ -76,11 +87,10 @@ __attribute__((target("avx2"))) inline double Summe4(__m256d v) {
   return (w[0] + w[1]) + (w[2] + w[3]);
 }
 
-// L^8 of the four samples from i (margin 1 above); lanes at or beyond n give 0.
+// |e_d| of the four samples from i.
 template <int Ordnung>
-__attribute__((target("avx2"))) inline __m256d Achtepotenzen(const double* x, const double* xx, const double* si,
-                                                              std::size_t i, std::size_t n, __m256d K, __m256d a,
-                                                              __m256d b) {
+__attribute__((target("avx2"))) inline __m256d Abweichungen(const double* x, const double* xx, const double* si,
+                                                             std::size_t i, __m256d K, __m256d a, __m256d b) {
   const __m256d eins = _mm256_set1_pd(1.0);
   const __m256d xv = _mm256_loadu_pd(x + i);
   __m256d betrag;
@@ -98,24 +108,42 @@ __attribute__((target("avx2"))) inline __m256d Achtepotenzen(const double* x, co
   }
   const __m256d e = _mm256_sub_pd(_mm256_mul_pd(_mm256_loadu_pd(si + i), betrag), eins);
   const __m256d ohne_vorzeichen = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fff'ffff'ffff'ffffLL));
-  const __m256d E = _mm256_and_pd(e, ohne_vorzeichen);
-  __m256d L = _mm256_sub_pd(E, _mm256_mul_pd(_mm256_set1_pd(rand_e), _mm256_add_pd(eins, E)));
-  // min returns its second operand when one is NaN, and the comparison then gives 0: a NaN
-  // (which the conditions rule out) could only weaken the bound.
-  L = _mm256_min_pd(_mm256_set1_pd(l_max), L);
-  L = _mm256_and_pd(L, _mm256_cmp_pd(L, _mm256_set1_pd(l_min), _CMP_GE_OQ));
-  if (n - i < 4) {
-    const double rest = static_cast<double>(n - i);
-    L = _mm256_and_pd(L, _mm256_cmp_pd(_mm256_set_pd(3.0, 2.0, 1.0, 0.0), _mm256_set1_pd(rest), _CMP_LT_OQ));
-  }
+  return _mm256_and_pd(e, ohne_vorzeichen);
+}
+
+// Lanes at or beyond n give 0.
+__attribute__((target("avx2"))) inline __m256d Randmaske(__m256d v, std::size_t i, std::size_t n) {
+  if (n - i >= 4) return v;
+  const double rest = static_cast<double>(n - i);
+  return _mm256_and_pd(v, _mm256_cmp_pd(_mm256_set_pd(3.0, 2.0, 1.0, 0.0), _mm256_set1_pd(rest), _CMP_LT_OQ));
+}
+
+__attribute__((target("avx2"))) inline __m256d Achte(__m256d L) {
   const __m256d L2 = _mm256_mul_pd(L, L);
   const __m256d L4 = _mm256_mul_pd(L2, L2);
   return _mm256_mul_pd(L4, L4);
 }
 
+// L^8 from |e_d| (margin 1 above).
+__attribute__((target("avx2"))) inline __m256d Unten8(__m256d E, std::size_t i, std::size_t n) {
+  __m256d L = _mm256_sub_pd(E, _mm256_mul_pd(_mm256_set1_pd(rand_e), _mm256_add_pd(_mm256_set1_pd(1.0), E)));
+  // min returns its second operand when one is NaN, and the comparison then gives 0: a NaN
+  // (which the conditions rule out) could only weaken the bound.
+  L = _mm256_min_pd(_mm256_set1_pd(l_max), L);
+  L = _mm256_and_pd(L, _mm256_cmp_pd(L, _mm256_set1_pd(l_min), _CMP_GE_OQ));
+  return Achte(Randmaske(L, i, n));
+}
+
+// U^8 from |e_d|. max returns its second operand when one is NaN: a NaN stays NaN.
+__attribute__((target("avx2"))) inline __m256d Oben8(__m256d E, std::size_t i, std::size_t n) {
+  __m256d U = _mm256_add_pd(E, _mm256_mul_pd(_mm256_set1_pd(rand_e), _mm256_add_pd(_mm256_set1_pd(1.0), E)));
+  U = _mm256_max_pd(_mm256_set1_pd(l_min), U);
+  return Achte(Randmaske(U, i, n));
+}
+
 // Σ L^8 over the band in the blocks' order, or the sum so far once it reaches `ziel`; a whole
-// pass leaves each block's sum in folge.summen.
-template <int Ordnung>
+// pass leaves each block's sum in folge.summen. MitOben: Σ U^8 alongside.
+template <int Ordnung, bool MitOben>
 __attribute__((target("avx2"))) Ergebnis Summe(const BandTabellen& t, Blockfolge& folge, double K, double a,
                                                    double b, double ziel) {
   const double* const x = t.x_d.data();
@@ -123,18 +151,23 @@ __attribute__((target("avx2"))) Ergebnis Summe(const BandTabellen& t, Blockfolge
   const double* const si = t.si_d.data();
   const std::size_t n = t.x.size();
   const __m256d vK = _mm256_set1_pd(K), va = _mm256_set1_pd(a), vb = _mm256_set1_pd(b);
-  double summe = 0.0;
+  double summe = 0.0, oben = 0.0;
   for (const std::uint32_t blk : folge.bloecke) {
     const std::size_t von = blk * block;
     const std::size_t bis = von + block < n ? von + block : n;
-    __m256d s = _mm256_setzero_pd();
-    for (std::size_t i = von; i < bis; i += 4) s = _mm256_add_pd(s, Achtepotenzen<Ordnung>(x, xx, si, i, n, vK, va, vb));
+    __m256d s = _mm256_setzero_pd(), so = _mm256_setzero_pd();
+    for (std::size_t i = von; i < bis; i += 4) {
+      const __m256d E = Abweichungen<Ordnung>(x, xx, si, i, vK, va, vb);
+      s = _mm256_add_pd(s, Unten8(E, i, n));
+      if constexpr (MitOben) so = _mm256_add_pd(so, Oben8(E, i, n));
+    }
     const double bs = Summe4(s);
     folge.summen[blk] = bs;
     summe += bs;
-    if (summe >= ziel) return {summe, false};
+    if constexpr (MitOben) oben += Summe4(so);
+    if (summe >= ziel) return {summe, oben, false};
   }
-  return {summe, true};
+  return {summe, oben, true};
 }
 
 #elif defined(__wasm_simd128__)
@@ -142,8 +175,8 @@ __attribute__((target("avx2"))) Ergebnis Summe(const BandTabellen& t, Blockfolge
 // WebAssembly with its 128-bit vectors: the same bound two samples at a time (the count above
 // holds for the sums in any order; f64x2's operations round as the scalar ones).
 template <int Ordnung>
-inline v128_t Achtepotenzen(const double* x, const double* xx, const double* si, std::size_t i, std::size_t n,
-                            v128_t K, v128_t a, v128_t b) {
+inline v128_t Abweichungen(const double* x, const double* xx, const double* si, std::size_t i, v128_t K, v128_t a,
+                           v128_t b) {
   const v128_t eins = wasm_f64x2_splat(1.0);
   const v128_t xv = wasm_v128_load(x + i);
   v128_t betrag;
@@ -159,37 +192,60 @@ inline v128_t Achtepotenzen(const double* x, const double* xx, const double* si,
     const v128_t xa = wasm_f64x2_mul(xv, a);
     betrag = wasm_f64x2_div(K, wasm_f64x2_sqrt(wasm_f64x2_add(wasm_f64x2_mul(r, r), wasm_f64x2_mul(xa, xa))));
   }
-  const v128_t E = wasm_f64x2_abs(wasm_f64x2_sub(wasm_f64x2_mul(wasm_v128_load(si + i), betrag), eins));
-  v128_t L = wasm_f64x2_sub(E, wasm_f64x2_mul(wasm_f64x2_splat(rand_e), wasm_f64x2_add(eins, E)));
-  // f64x2.min gives NaN for a NaN (which the conditions rule out), and the comparison then 0.
-  L = wasm_f64x2_min(wasm_f64x2_splat(l_max), L);
-  L = wasm_v128_and(L, wasm_f64x2_ge(L, wasm_f64x2_splat(l_min)));
-  // The padding beyond n (zeros in the tables) must add nothing.
-  if (n - i < 2) L = wasm_v128_and(L, wasm_i64x2_make(-1, 0));
+  return wasm_f64x2_abs(wasm_f64x2_sub(wasm_f64x2_mul(wasm_v128_load(si + i), betrag), eins));
+}
+
+// The padding beyond n (zeros in the tables) must add nothing.
+inline v128_t Randmaske(v128_t v, std::size_t i, std::size_t n) {
+  return n - i < 2 ? wasm_v128_and(v, wasm_i64x2_make(-1, 0)) : v;
+}
+
+inline v128_t Achte(v128_t L) {
   const v128_t L2 = wasm_f64x2_mul(L, L);
   const v128_t L4 = wasm_f64x2_mul(L2, L2);
   return wasm_f64x2_mul(L4, L4);
 }
 
-template <int Ordnung>
+// L^8 from |e_d| (margin 1 above).
+inline v128_t Unten8(v128_t E, std::size_t i, std::size_t n) {
+  v128_t L = wasm_f64x2_sub(E, wasm_f64x2_mul(wasm_f64x2_splat(rand_e), wasm_f64x2_add(wasm_f64x2_splat(1.0), E)));
+  // f64x2.min gives NaN for a NaN (which the conditions rule out), and the comparison then 0.
+  L = wasm_f64x2_min(wasm_f64x2_splat(l_max), L);
+  L = wasm_v128_and(L, wasm_f64x2_ge(L, wasm_f64x2_splat(l_min)));
+  return Achte(Randmaske(L, i, n));
+}
+
+// U^8 from |e_d|; f64x2.max keeps a NaN.
+inline v128_t Oben8(v128_t E, std::size_t i, std::size_t n) {
+  v128_t U = wasm_f64x2_add(E, wasm_f64x2_mul(wasm_f64x2_splat(rand_e), wasm_f64x2_add(wasm_f64x2_splat(1.0), E)));
+  U = wasm_f64x2_max(wasm_f64x2_splat(l_min), U);
+  return Achte(Randmaske(U, i, n));
+}
+
+template <int Ordnung, bool MitOben>
 Ergebnis Summe(const BandTabellen& t, Blockfolge& folge, double K, double a, double b, double ziel) {
   const double* const x = t.x_d.data();
   const double* const xx = t.xx_d.data();
   const double* const si = t.si_d.data();
   const std::size_t n = t.x.size();
   const v128_t vK = wasm_f64x2_splat(K), va = wasm_f64x2_splat(a), vb = wasm_f64x2_splat(b);
-  double summe = 0.0;
+  double summe = 0.0, oben = 0.0;
   for (const std::uint32_t blk : folge.bloecke) {
     const std::size_t von = blk * block;
     const std::size_t bis = von + block < n ? von + block : n;
-    v128_t s = wasm_f64x2_splat(0.0);
-    for (std::size_t i = von; i < bis; i += 2) s = wasm_f64x2_add(s, Achtepotenzen<Ordnung>(x, xx, si, i, n, vK, va, vb));
+    v128_t s = wasm_f64x2_splat(0.0), so = wasm_f64x2_splat(0.0);
+    for (std::size_t i = von; i < bis; i += 2) {
+      const v128_t E = Abweichungen<Ordnung>(x, xx, si, i, vK, va, vb);
+      s = wasm_f64x2_add(s, Unten8(E, i, n));
+      if constexpr (MitOben) so = wasm_f64x2_add(so, Oben8(E, i, n));
+    }
     const double bs = wasm_f64x2_extract_lane(s, 0) + wasm_f64x2_extract_lane(s, 1);
     folge.summen[blk] = bs;
     summe += bs;
-    if (summe >= ziel) return {summe, false};
+    if constexpr (MitOben) oben += wasm_f64x2_extract_lane(so, 0) + wasm_f64x2_extract_lane(so, 1);
+    if (summe >= ziel) return {summe, oben, false};
   }
-  return {summe, true};
+  return {summe, oben, true};
 }
 
 #else
@@ -197,8 +253,8 @@ Ergebnis Summe(const BandTabellen& t, Blockfolge& folge, double K, double a, dou
 // Elsewhere the same bound in plain double arithmetic, one sample at a time: the count above
 // holds for the sums in any order.
 template <int Ordnung>
-inline double Achtepotenz(const double* x, const double* xx, const double* si, std::size_t i, double K, double a,
-                          double b) {
+inline double Abweichung(const double* x, const double* xx, const double* si, std::size_t i, double K, double a,
+                         double b) {
   double betrag;
   if constexpr (Ordnung == 1) {
     (void)xx;
@@ -208,31 +264,49 @@ inline double Achtepotenz(const double* x, const double* xx, const double* si, s
     const double r = 1.0 - xx[i] * b, xa = x[i] * a;
     betrag = K / std::sqrt(r * r + xa * xa);
   }
-  const double E = std::fabs(si[i] * betrag - 1.0);
-  double L = E - rand_e * (1.0 + E);
-  L = l_max < L ? l_max : L;  // as _mm256_min_pd: a NaN stays, and the comparison makes it 0
-  if (!(L >= l_min)) L = 0.0;
+  return std::fabs(si[i] * betrag - 1.0);
+}
+
+inline double Achte(double L) {
   const double L2 = L * L, L4 = L2 * L2;
   return L4 * L4;
 }
 
-template <int Ordnung>
+inline double Unten8(double E) {
+  double L = E - rand_e * (1.0 + E);
+  L = l_max < L ? l_max : L;  // as _mm256_min_pd: a NaN stays, and the comparison makes it 0
+  if (!(L >= l_min)) L = 0.0;
+  return Achte(L);
+}
+
+inline double Oben8(double E) {
+  double U = E + rand_e * (1.0 + E);
+  if (U < l_min) U = l_min;  // a NaN stays
+  return Achte(U);
+}
+
+template <int Ordnung, bool MitOben>
 Ergebnis Summe(const BandTabellen& t, Blockfolge& folge, double K, double a, double b, double ziel) {
   const double* const x = t.x_d.data();
   const double* const xx = t.xx_d.data();
   const double* const si = t.si_d.data();
   const std::size_t n = t.x.size();
-  double summe = 0.0;
+  double summe = 0.0, oben = 0.0;
   for (const std::uint32_t blk : folge.bloecke) {
     const std::size_t von = blk * block;
     const std::size_t bis = von + block < n ? von + block : n;
-    double bs = 0.0;
-    for (std::size_t i = von; i < bis; ++i) bs += Achtepotenz<Ordnung>(x, xx, si, i, K, a, b);
+    double bs = 0.0, bo = 0.0;
+    for (std::size_t i = von; i < bis; ++i) {
+      const double E = Abweichung<Ordnung>(x, xx, si, i, K, a, b);
+      bs += Unten8(E);
+      if constexpr (MitOben) bo += Oben8(E);
+    }
     folge.summen[blk] = bs;
     summe += bs;
-    if (summe >= ziel) return {summe, false};
+    oben += bo;
+    if (summe >= ziel) return {summe, oben, false};
   }
-  return {summe, true};
+  return {summe, oben, true};
 }
 
 #endif
@@ -268,20 +342,47 @@ Blockfolge BlockfolgeFuer(const BandTabellen& t) {
   return f;
 }
 
+namespace {
+
+// Whether the bounds apply to (K, a, b) beyond the caller's conditions.
+bool Anwendbar(const BandTabellen& t, byte ordnung, extended b) {
+  if (!VorfilterVerfuegbar()) return false;
+  return ordnung != 2 || b <= 0.0L || t.xx_max * b <= r_bedingung;
+}
+
+// The double at which a pass may stop: a little above grenze / (1 − 1e-8), so that the lower
+// bound then reaches grenze in spite of the roundings; +inf where grenze is out of range.
+double Ziel(extended grenze) {
+  if (!(grenze > 0.0L && grenze <= max_schwelle)) return std::numeric_limits<double>::infinity();
+  return static_cast<double>(grenze * (1.0L + 2.0L * rand_summe));
+}
+
+}  // namespace
+
 bool Vorfiltern(const BandTabellen& t, Blockfolge& folge, byte ordnung, extended K, extended a, extended b,
                 extended schwelle, extended& wert) {
-  if (!VorfilterVerfuegbar()) return false;
   if (!(schwelle > 0.0L && schwelle <= max_schwelle)) return false;
-  if (ordnung == 2 && !(b <= 0.0L || t.xx_max * b <= r_bedingung)) return false;
-  // The pass stops once its sum reaches ziel, a little above schwelle / (1 − 1e-8), so that the
-  // check below then holds in spite of the roundings.
-  const double ziel = static_cast<double>(schwelle * (1.0L + 2.0L * rand_summe));
+  if (!Anwendbar(t, ordnung, b)) return false;
+  const double ziel = Ziel(schwelle);
   const double kd = static_cast<double>(K), ad = static_cast<double>(a), bd = static_cast<double>(b);
-  const Ergebnis e = ordnung == 1 ? Summe<1>(t, folge, kd, ad, bd, ziel) : Summe<2>(t, folge, kd, ad, bd, ziel);
+  const Ergebnis e = ordnung == 1 ? Summe<1, false>(t, folge, kd, ad, bd, ziel) : Summe<2, false>(t, folge, kd, ad, bd, ziel);
   if (e.ganz) Ordnen(folge);
   const extended grenze = static_cast<extended>(e.summe) * (1.0L - rand_summe);
   if (!(grenze >= schwelle)) return false;
   wert = grenze;
+  return true;
+}
+
+bool Einschliessen(const BandTabellen& t, Blockfolge& folge, byte ordnung, extended K, extended a, extended b,
+                   extended genug, extended& unten, extended& oben) {
+  if (!Anwendbar(t, ordnung, b)) return false;
+  const double ziel = Ziel(genug);
+  const double kd = static_cast<double>(K), ad = static_cast<double>(a), bd = static_cast<double>(b);
+  const Ergebnis e = ordnung == 1 ? Summe<1, true>(t, folge, kd, ad, bd, ziel) : Summe<2, true>(t, folge, kd, ad, bd, ziel);
+  if (e.ganz) Ordnen(folge);
+  unten = static_cast<extended>(e.summe) * (1.0L - rand_summe);
+  // Stopped early, the upper sum covers only the blocks taken.
+  oben = e.ganz ? static_cast<extended>(e.oben) * (1.0L + rand_summe) : std::numeric_limits<extended>::infinity();
   return true;
 }
 

@@ -34,4 +34,11 @@ Blockfolge BlockfolgeFuer(const BandTabellen& t);
 bool Vorfiltern(const BandTabellen& t, Blockfolge& folge, byte ordnung, extended K, extended a, extended b,
                 extended schwelle, extended& wert);
 
+// Both bounds of Guete(k, band, ordnung) for k = (K, a, b): true with unten <= Guete <= oben.
+// The pass stops once unten reaches `genug`, oben then +inf (as it may be on an overflow). False
+// where the bounds do not apply (the filter's conditions less the threshold's). Requires what
+// Vorfiltern requires.
+bool Einschliessen(const BandTabellen& t, Blockfolge& folge, byte ordnung, extended K, extended a, extended b,
+                   extended genug, extended& unten, extended& oben);
+
 }  // namespace holdeq

@@ -56,8 +56,9 @@ TEST(Entwurf, ResultsOfTheFirstRedraw) {
 }
 
 // Every band edge the control offers, both orders, every step the redraw can leave; the
-// program's engine with its filter and with the CPU check forced off, and the engine from before
-// the filter, each against one literal run.
+// program's engine with its filter, with the CPU check forced off, and with the search comparing
+// from bounds forced on (the web build's setting), and the engine from before the filter, each
+// against one literal run.
 class EntwurfVergleich : public ::testing::TestWithParam<std::tuple<int, int, int>> {};
 
 TEST_P(EntwurfVergleich, FastRunIsBitIdenticalToTheLiteralOne) {
@@ -69,11 +70,14 @@ TEST_P(EntwurfVergleich, FastRunIsBitIdenticalToTheLiteralOne) {
   EXPECT_LE(woertlich.auswertungen, 607u);
   SchnellesKriterium mit_filter(aufgabe.band, aufgabe.ordnung);
   SchnellesKriterium ohne_filter(aufgabe.band, aufgabe.ordnung, SchnellesKriterium::Vorfilter::Aus);
+  SchnellesKriterium mit_schranken(aufgabe.band, aufgabe.ordnung, SchnellesKriterium::Vorfilter::WennVorhanden,
+                                   SchnellesKriterium::Schrankenwahl::Immer);
   BisherigesKriterium bisher(aufgabe.band, aufgabe.ordnung);
   const std::pair<const char*, std::function<void(Entwurf&)>> laeufe[] = {
       {"Entwerfen", [&](Entwurf& e) { Entwerfen(aufgabe, e); }},
       {"mit Vorfilter", [&](Entwurf& e) { EntwerfenMit(aufgabe, mit_filter, e); }},
       {"ohne Vorfilter", [&](Entwurf& e) { EntwerfenMit(aufgabe, ohne_filter, e); }},
+      {"mit Schranken", [&](Entwurf& e) { EntwerfenMit(aufgabe, mit_schranken, e); }},
       {"bisher", [&](Entwurf& e) { EntwerfenMit(aufgabe, bisher, e); }},
   };
   for (const auto& [name, lauf] : laeufe) {
@@ -89,6 +93,14 @@ TEST_P(EntwurfVergleich, FastRunIsBitIdenticalToTheLiteralOne) {
   }
   EXPECT_FALSE(ohne_filter.VorfilterAktiv());
   EXPECT_EQ(ohne_filter.VorfilterAblehnungen(), 0u);
+  EXPECT_FALSE(ohne_filter.SchrankenAktiv());
+  EXPECT_EQ(ohne_filter.SchrankenAnnahmen(), 0u);
+  // Forced on, the bounds decide acceptances too wherever the filter runs.
+  EXPECT_EQ(mit_schranken.SchrankenAktiv(), mit_schranken.VorfilterAktiv());
+  if (mit_schranken.SchrankenAktiv()) {
+    EXPECT_GT(mit_schranken.SchrankenAnnahmen(), 0u);
+    EXPECT_GT(mit_schranken.VorfilterAblehnungen(), 0u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleEinstellungen, EntwurfVergleich,

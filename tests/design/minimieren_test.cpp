@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "design/gleitkomma.h"
@@ -185,6 +187,99 @@ TEST(Minimieren, OverflowOfTheMoveRaises) {
   }
   EXPECT_EQ(koeff[1], -1.0L + 1e4932L);
   EXPECT_EQ(rest, 7.0L);
+}
+
+// A criterion that also answers comparisons from bounds f·(1 ∓ w), where `begrenzt` allows them
+// (elsewhere, as the fast criterion outside its safe range, every comparison stays open).
+class BegrenztesKriterium final : public Kriterium {
+ public:
+  BegrenztesKriterium(std::function<extended(const KoeffVektor&)> f, extended w,
+                      std::function<bool(const KoeffVektor&)> begrenzt)
+      : f_(std::move(f)), w_(w), begrenzt_(std::move(begrenzt)) {}
+  int exakt = 0;      // exact values formed (Bewerten and Nachrechnen)
+  int darunter = 0;   // acceptances from bounds
+  int darueber = 0;   // rejections from bounds
+
+ protected:
+  extended Wert(const KoeffVektor& k, extended) override {
+    ++exakt;
+    return f_(k);
+  }
+  Vergleich Eingrenzen(const KoeffVektor& k, extended unter, extended ueber, Schranken& wert) override {
+    if (!begrenzt_(k)) return Vergleich::Offen;
+    const extended q = f_(k);
+    const Schranken g{q * (1.0L - w_), q * (1.0L + w_)};
+    if (g.unten >= ueber) {
+      ++darueber;
+      return Vergleich::Darueber;
+    }
+    if (g.oben < unter) {
+      ++darunter;
+      wert = g;
+      return Vergleich::Darunter;
+    }
+    return Vergleich::Offen;
+  }
+
+ private:
+  std::function<extended(const KoeffVektor&)> f_;
+  extended w_;
+  std::function<bool(const KoeffVektor&)> begrenzt_;
+};
+
+// Comparing from bounds changes nothing: koeff, restwert, the evaluations and a fault are the
+// literal search's, whether the bounds are exact, tight, as wide as the factor's 0.1 % or wider,
+// and whether they are given everywhere, in part, or where the criterion then faults.
+TEST(Minimieren, ComparingFromBoundsGivesTheLiteralSearch) {
+  const auto schale = [](const KoeffVektor& k) {
+    return (k[1] - 0.3L) * (k[1] - 0.3L) + 2.0L * (k[2] + 0.7L) * (k[2] + 0.7L) + (k[3] - 0.1L) * (k[3] - 0.1L) +
+           1e-9L;
+  };
+  const auto ueberall = [](const KoeffVektor&) { return true; };
+  const auto teils = [](const KoeffVektor& k) { return k[1] < 0.2L; };
+  // Faults beyond k[2] < -0.5, where no bounds are given.
+  const auto mit_fehler = [&](const KoeffVektor& k) {
+    if (k[2] < -0.5L) GleitkommaMelden(GleitkommaArt::Ueberlauf);
+    return schale(k);
+  };
+  const auto bis_fehler = [](const KoeffVektor& k) { return k[2] >= -0.5L; };
+  struct Fall {
+    const char* name;
+    std::function<extended(const KoeffVektor&)> f;
+    extended w;
+    std::function<bool(const KoeffVektor&)> begrenzt;
+    bool faellt = false;
+  };
+  const Fall faelle[] = {
+      {"genau", schale, 0.0L, ueberall},      {"eng", schale, 1e-9L, ueberall},
+      {"weit", schale, 1e-3L, ueberall},      {"weiter", schale, 1e-2L, ueberall},
+      {"teils", schale, 1e-9L, teils},        {"Fehler", mit_fehler, 1e-9L, bis_fehler, true},
+  };
+  for (const Fall& f : faelle) {
+    auto laufen = [&](Kriterium& kriterium, KoeffVektor& koeff, extended& rest) -> std::string {
+      try {
+        Minimieren(kriterium, 3, koeff, Maske({1, 2, 3}), rest, 60, 0.05L, 1e-6L);
+      } catch (const GleitkommaFehler& e) {
+        return e.what();
+      }
+      return "";
+    };
+    FunktionsKriterium woertlich(f.f);
+    BegrenztesKriterium begrenzt(f.f, f.w, f.begrenzt);
+    KoeffVektor k1{}, k2{};
+    extended r1 = 5.0L, r2 = 5.0L;
+    const std::string fehler1 = laufen(woertlich, k1, r1);
+    const std::string fehler2 = laufen(begrenzt, k2, r2);
+    EXPECT_EQ(fehler1.empty(), !f.faellt) << f.name;
+    EXPECT_EQ(fehler2, fehler1) << f.name;
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(Bits(k2[i]), Bits(k1[i])) << f.name << " koeff " << i;
+    EXPECT_EQ(Bits(r2), Bits(r1)) << f.name;
+    EXPECT_EQ(begrenzt.Auswertungen(), woertlich.Auswertungen()) << f.name;
+    EXPECT_GT(begrenzt.darunter, 0) << f.name;
+    EXPECT_GT(begrenzt.darueber, 0) << f.name;
+    // Exact values only where a comparison stayed open: far fewer than evaluations.
+    EXPECT_LT(static_cast<std::uint64_t>(begrenzt.exakt), woertlich.Auswertungen()) << f.name;
+  }
 }
 
 }  // namespace
