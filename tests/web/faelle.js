@@ -1,5 +1,5 @@
-// The action sequences the page is compared on with the desktop: edge cases of every control and
-// seeded random sequences (a fixed seed, so a failure names a sequence that can be run again).
+// The action sequences the page and the desktop must agree on: each control's edge cases, and
+// random sequences drawn from fixed seeds, so that a failing one can be replayed as it was.
 'use strict';
 
 // Items per control of the main window, as the replay counts them (index from 0).
