@@ -79,54 +79,64 @@ struct Ergebnis {
   bool ganz;    // every block taken
 };
 
+// Each kind of arithmetic below gives the same few operations on `Spur` (kBreite samples at a
+// time): Gleich (every lane one value), Plus, Quersumme (the lanes added in order), Abweichungen
+// (|e_d| of the samples from i), Unten8 and Oben8 (L^8 and U^8 from them, lanes at or beyond n
+// giving 0); HOLDEQ_SPUR marks the functions that use them.
 #if HOLDEQ_VORFILTER_AVX2
 
-__attribute__((target("avx2"))) inline double Summe4(__m256d v) {
+#define HOLDEQ_SPUR __attribute__((target("avx2")))
+using Spur = __m256d;
+constexpr std::size_t kBreite = 4;
+
+HOLDEQ_SPUR inline Spur Gleich(double v) { return _mm256_set1_pd(v); }
+HOLDEQ_SPUR inline Spur Plus(Spur a, Spur b) { return _mm256_add_pd(a, b); }
+
+HOLDEQ_SPUR inline double Quersumme(Spur v) {
   alignas(32) double w[4];
   _mm256_store_pd(w, v);
   return (w[0] + w[1]) + (w[2] + w[3]);
 }
 
-// |e_d| of the four samples from i.
 template <int Ordnung>
-__attribute__((target("avx2"))) inline __m256d Abweichungen(const double* x, const double* xx, const double* si,
-                                                             std::size_t i, __m256d K, __m256d a, __m256d b) {
-  const __m256d eins = _mm256_set1_pd(1.0);
-  const __m256d xv = _mm256_loadu_pd(x + i);
-  __m256d betrag;
+HOLDEQ_SPUR inline Spur Abweichungen(const double* x, const double* xx, const double* si, std::size_t i, Spur K,
+                                     Spur a, Spur b) {
+  const Spur eins = _mm256_set1_pd(1.0);
+  const Spur xv = _mm256_loadu_pd(x + i);
+  Spur betrag;
   if constexpr (Ordnung == 1) {
     (void)xx;
-    const __m256d xa = _mm256_mul_pd(xv, a);
-    const __m256d xb = _mm256_mul_pd(xv, b);
-    const __m256d p = _mm256_add_pd(eins, _mm256_mul_pd(xa, xa));
-    const __m256d q = _mm256_add_pd(eins, _mm256_mul_pd(xb, xb));
+    const Spur xa = _mm256_mul_pd(xv, a);
+    const Spur xb = _mm256_mul_pd(xv, b);
+    const Spur p = _mm256_add_pd(eins, _mm256_mul_pd(xa, xa));
+    const Spur q = _mm256_add_pd(eins, _mm256_mul_pd(xb, xb));
     betrag = _mm256_mul_pd(_mm256_sqrt_pd(_mm256_div_pd(p, q)), K);
   } else {
-    const __m256d r = _mm256_sub_pd(eins, _mm256_mul_pd(_mm256_loadu_pd(xx + i), b));
-    const __m256d xa = _mm256_mul_pd(xv, a);
+    const Spur r = _mm256_sub_pd(eins, _mm256_mul_pd(_mm256_loadu_pd(xx + i), b));
+    const Spur xa = _mm256_mul_pd(xv, a);
     betrag = _mm256_div_pd(K, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(r, r), _mm256_mul_pd(xa, xa))));
   }
-  const __m256d e = _mm256_sub_pd(_mm256_mul_pd(_mm256_loadu_pd(si + i), betrag), eins);
-  const __m256d ohne_vorzeichen = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fff'ffff'ffff'ffffLL));
+  const Spur e = _mm256_sub_pd(_mm256_mul_pd(_mm256_loadu_pd(si + i), betrag), eins);
+  const Spur ohne_vorzeichen = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fff'ffff'ffff'ffffLL));
   return _mm256_and_pd(e, ohne_vorzeichen);
 }
 
 // Lanes at or beyond n give 0.
-__attribute__((target("avx2"))) inline __m256d Randmaske(__m256d v, std::size_t i, std::size_t n) {
+HOLDEQ_SPUR inline Spur Randmaske(Spur v, std::size_t i, std::size_t n) {
   if (n - i >= 4) return v;
   const double rest = static_cast<double>(n - i);
   return _mm256_and_pd(v, _mm256_cmp_pd(_mm256_set_pd(3.0, 2.0, 1.0, 0.0), _mm256_set1_pd(rest), _CMP_LT_OQ));
 }
 
-__attribute__((target("avx2"))) inline __m256d Achte(__m256d L) {
-  const __m256d L2 = _mm256_mul_pd(L, L);
-  const __m256d L4 = _mm256_mul_pd(L2, L2);
+HOLDEQ_SPUR inline Spur Achte(Spur L) {
+  const Spur L2 = _mm256_mul_pd(L, L);
+  const Spur L4 = _mm256_mul_pd(L2, L2);
   return _mm256_mul_pd(L4, L4);
 }
 
 // L^8 from |e_d| (margin 1 above).
-__attribute__((target("avx2"))) inline __m256d Unten8(__m256d E, std::size_t i, std::size_t n) {
-  __m256d L = _mm256_sub_pd(E, _mm256_mul_pd(_mm256_set1_pd(rand_e), _mm256_add_pd(_mm256_set1_pd(1.0), E)));
+HOLDEQ_SPUR inline Spur Unten8(Spur E, std::size_t i, std::size_t n) {
+  Spur L = _mm256_sub_pd(E, _mm256_mul_pd(_mm256_set1_pd(rand_e), _mm256_add_pd(_mm256_set1_pd(1.0), E)));
   // min returns its second operand when one is NaN, and the comparison then gives 0: a NaN
   // (which the conditions rule out) could only weaken the bound.
   L = _mm256_min_pd(_mm256_set1_pd(l_max), L);
@@ -135,80 +145,58 @@ __attribute__((target("avx2"))) inline __m256d Unten8(__m256d E, std::size_t i, 
 }
 
 // U^8 from |e_d|. max returns its second operand when one is NaN: a NaN stays NaN.
-__attribute__((target("avx2"))) inline __m256d Oben8(__m256d E, std::size_t i, std::size_t n) {
-  __m256d U = _mm256_add_pd(E, _mm256_mul_pd(_mm256_set1_pd(rand_e), _mm256_add_pd(_mm256_set1_pd(1.0), E)));
+HOLDEQ_SPUR inline Spur Oben8(Spur E, std::size_t i, std::size_t n) {
+  Spur U = _mm256_add_pd(E, _mm256_mul_pd(_mm256_set1_pd(rand_e), _mm256_add_pd(_mm256_set1_pd(1.0), E)));
   U = _mm256_max_pd(_mm256_set1_pd(l_min), U);
   return Achte(Randmaske(U, i, n));
-}
-
-// Σ L^8 over the band in the blocks' order, or the sum so far once it reaches `ziel`; a whole
-// pass leaves each block's sum in folge.summen. MitOben: Σ U^8 alongside.
-template <int Ordnung, bool MitOben>
-__attribute__((target("avx2"))) Ergebnis Summe(const BandTabellen& t, Blockfolge& folge, double K, double a,
-                                                   double b, double ziel) {
-  const double* const x = t.x_d.data();
-  const double* const xx = t.xx_d.data();
-  const double* const si = t.si_d.data();
-  const std::size_t n = t.x.size();
-  const __m256d vK = _mm256_set1_pd(K), va = _mm256_set1_pd(a), vb = _mm256_set1_pd(b);
-  double summe = 0.0, oben = 0.0;
-  for (const std::uint32_t blk : folge.bloecke) {
-    const std::size_t von = blk * block;
-    const std::size_t bis = von + block < n ? von + block : n;
-    __m256d s = _mm256_setzero_pd(), so = _mm256_setzero_pd();
-    for (std::size_t i = von; i < bis; i += 4) {
-      const __m256d E = Abweichungen<Ordnung>(x, xx, si, i, vK, va, vb);
-      s = _mm256_add_pd(s, Unten8(E, i, n));
-      if constexpr (MitOben) so = _mm256_add_pd(so, Oben8(E, i, n));
-    }
-    const double bs = Summe4(s);
-    folge.summen[blk] = bs;
-    summe += bs;
-    if constexpr (MitOben) oben += Summe4(so);
-    if (summe >= ziel) return {summe, oben, false};
-  }
-  return {summe, oben, true};
 }
 
 #elif defined(__wasm_simd128__)
 
 // WebAssembly with its 128-bit vectors: the same bound two samples at a time (the count above
 // holds for the sums in any order; f64x2's operations round as the scalar ones).
+#define HOLDEQ_SPUR
+using Spur = v128_t;
+constexpr std::size_t kBreite = 2;
+
+inline Spur Gleich(double v) { return wasm_f64x2_splat(v); }
+inline Spur Plus(Spur a, Spur b) { return wasm_f64x2_add(a, b); }
+inline double Quersumme(Spur v) { return wasm_f64x2_extract_lane(v, 0) + wasm_f64x2_extract_lane(v, 1); }
+
 template <int Ordnung>
-inline v128_t Abweichungen(const double* x, const double* xx, const double* si, std::size_t i, v128_t K, v128_t a,
-                           v128_t b) {
-  const v128_t eins = wasm_f64x2_splat(1.0);
-  const v128_t xv = wasm_v128_load(x + i);
-  v128_t betrag;
+inline Spur Abweichungen(const double* x, const double* xx, const double* si, std::size_t i, Spur K, Spur a, Spur b) {
+  const Spur eins = wasm_f64x2_splat(1.0);
+  const Spur xv = wasm_v128_load(x + i);
+  Spur betrag;
   if constexpr (Ordnung == 1) {
     (void)xx;
-    const v128_t xa = wasm_f64x2_mul(xv, a);
-    const v128_t xb = wasm_f64x2_mul(xv, b);
-    const v128_t p = wasm_f64x2_add(eins, wasm_f64x2_mul(xa, xa));
-    const v128_t q = wasm_f64x2_add(eins, wasm_f64x2_mul(xb, xb));
+    const Spur xa = wasm_f64x2_mul(xv, a);
+    const Spur xb = wasm_f64x2_mul(xv, b);
+    const Spur p = wasm_f64x2_add(eins, wasm_f64x2_mul(xa, xa));
+    const Spur q = wasm_f64x2_add(eins, wasm_f64x2_mul(xb, xb));
     betrag = wasm_f64x2_mul(wasm_f64x2_sqrt(wasm_f64x2_div(p, q)), K);
   } else {
-    const v128_t r = wasm_f64x2_sub(eins, wasm_f64x2_mul(wasm_v128_load(xx + i), b));
-    const v128_t xa = wasm_f64x2_mul(xv, a);
+    const Spur r = wasm_f64x2_sub(eins, wasm_f64x2_mul(wasm_v128_load(xx + i), b));
+    const Spur xa = wasm_f64x2_mul(xv, a);
     betrag = wasm_f64x2_div(K, wasm_f64x2_sqrt(wasm_f64x2_add(wasm_f64x2_mul(r, r), wasm_f64x2_mul(xa, xa))));
   }
   return wasm_f64x2_abs(wasm_f64x2_sub(wasm_f64x2_mul(wasm_v128_load(si + i), betrag), eins));
 }
 
 // The padding beyond n (zeros in the tables) must add nothing.
-inline v128_t Randmaske(v128_t v, std::size_t i, std::size_t n) {
+inline Spur Randmaske(Spur v, std::size_t i, std::size_t n) {
   return n - i < 2 ? wasm_v128_and(v, wasm_i64x2_make(-1, 0)) : v;
 }
 
-inline v128_t Achte(v128_t L) {
-  const v128_t L2 = wasm_f64x2_mul(L, L);
-  const v128_t L4 = wasm_f64x2_mul(L2, L2);
+inline Spur Achte(Spur L) {
+  const Spur L2 = wasm_f64x2_mul(L, L);
+  const Spur L4 = wasm_f64x2_mul(L2, L2);
   return wasm_f64x2_mul(L4, L4);
 }
 
 // L^8 from |e_d| (margin 1 above).
-inline v128_t Unten8(v128_t E, std::size_t i, std::size_t n) {
-  v128_t L = wasm_f64x2_sub(E, wasm_f64x2_mul(wasm_f64x2_splat(rand_e), wasm_f64x2_add(wasm_f64x2_splat(1.0), E)));
+inline Spur Unten8(Spur E, std::size_t i, std::size_t n) {
+  Spur L = wasm_f64x2_sub(E, wasm_f64x2_mul(wasm_f64x2_splat(rand_e), wasm_f64x2_add(wasm_f64x2_splat(1.0), E)));
   // f64x2.min gives NaN for a NaN (which the conditions rule out), and the comparison then 0.
   L = wasm_f64x2_min(wasm_f64x2_splat(l_max), L);
   L = wasm_v128_and(L, wasm_f64x2_ge(L, wasm_f64x2_splat(l_min)));
@@ -216,45 +204,26 @@ inline v128_t Unten8(v128_t E, std::size_t i, std::size_t n) {
 }
 
 // U^8 from |e_d|; f64x2.max keeps a NaN.
-inline v128_t Oben8(v128_t E, std::size_t i, std::size_t n) {
-  v128_t U = wasm_f64x2_add(E, wasm_f64x2_mul(wasm_f64x2_splat(rand_e), wasm_f64x2_add(wasm_f64x2_splat(1.0), E)));
+inline Spur Oben8(Spur E, std::size_t i, std::size_t n) {
+  Spur U = wasm_f64x2_add(E, wasm_f64x2_mul(wasm_f64x2_splat(rand_e), wasm_f64x2_add(wasm_f64x2_splat(1.0), E)));
   U = wasm_f64x2_max(wasm_f64x2_splat(l_min), U);
   return Achte(Randmaske(U, i, n));
-}
-
-template <int Ordnung, bool MitOben>
-Ergebnis Summe(const BandTabellen& t, Blockfolge& folge, double K, double a, double b, double ziel) {
-  const double* const x = t.x_d.data();
-  const double* const xx = t.xx_d.data();
-  const double* const si = t.si_d.data();
-  const std::size_t n = t.x.size();
-  const v128_t vK = wasm_f64x2_splat(K), va = wasm_f64x2_splat(a), vb = wasm_f64x2_splat(b);
-  double summe = 0.0, oben = 0.0;
-  for (const std::uint32_t blk : folge.bloecke) {
-    const std::size_t von = blk * block;
-    const std::size_t bis = von + block < n ? von + block : n;
-    v128_t s = wasm_f64x2_splat(0.0), so = wasm_f64x2_splat(0.0);
-    for (std::size_t i = von; i < bis; i += 2) {
-      const v128_t E = Abweichungen<Ordnung>(x, xx, si, i, vK, va, vb);
-      s = wasm_f64x2_add(s, Unten8(E, i, n));
-      if constexpr (MitOben) so = wasm_f64x2_add(so, Oben8(E, i, n));
-    }
-    const double bs = wasm_f64x2_extract_lane(s, 0) + wasm_f64x2_extract_lane(s, 1);
-    folge.summen[blk] = bs;
-    summe += bs;
-    if constexpr (MitOben) oben += wasm_f64x2_extract_lane(so, 0) + wasm_f64x2_extract_lane(so, 1);
-    if (summe >= ziel) return {summe, oben, false};
-  }
-  return {summe, oben, true};
 }
 
 #else
 
 // Elsewhere the same bound in plain double arithmetic, one sample at a time: the count above
 // holds for the sums in any order.
+#define HOLDEQ_SPUR
+using Spur = double;
+constexpr std::size_t kBreite = 1;
+
+inline Spur Gleich(double v) { return v; }
+inline Spur Plus(Spur a, Spur b) { return a + b; }
+inline double Quersumme(Spur v) { return v; }
+
 template <int Ordnung>
-inline double Abweichung(const double* x, const double* xx, const double* si, std::size_t i, double K, double a,
-                         double b) {
+inline Spur Abweichungen(const double* x, const double* xx, const double* si, std::size_t i, Spur K, Spur a, Spur b) {
   double betrag;
   if constexpr (Ordnung == 1) {
     (void)xx;
@@ -267,49 +236,56 @@ inline double Abweichung(const double* x, const double* xx, const double* si, st
   return std::fabs(si[i] * betrag - 1.0);
 }
 
-inline double Achte(double L) {
+inline Spur Achte(Spur L) {
   const double L2 = L * L, L4 = L2 * L2;
   return L4 * L4;
 }
 
-inline double Unten8(double E) {
+// One sample at a time never reaches beyond n.
+inline Spur Unten8(Spur E, std::size_t, std::size_t) {
   double L = E - rand_e * (1.0 + E);
   L = l_max < L ? l_max : L;  // as _mm256_min_pd: a NaN stays, and the comparison makes it 0
   if (!(L >= l_min)) L = 0.0;
   return Achte(L);
 }
 
-inline double Oben8(double E) {
+inline Spur Oben8(Spur E, std::size_t, std::size_t) {
   double U = E + rand_e * (1.0 + E);
   if (U < l_min) U = l_min;  // a NaN stays
   return Achte(U);
 }
 
+#endif
+
+// Σ L^8 over the band in the blocks' order, or the sum so far once it reaches `ziel`; a whole
+// pass leaves each block's sum in folge.summen. MitOben: Σ U^8 alongside.
 template <int Ordnung, bool MitOben>
-Ergebnis Summe(const BandTabellen& t, Blockfolge& folge, double K, double a, double b, double ziel) {
+HOLDEQ_SPUR Ergebnis Summe(const BandTabellen& t, Blockfolge& folge, double K, double a, double b, double ziel) {
   const double* const x = t.x_d.data();
   const double* const xx = t.xx_d.data();
   const double* const si = t.si_d.data();
   const std::size_t n = t.x.size();
+  const Spur vK = Gleich(K), va = Gleich(a), vb = Gleich(b);
   double summe = 0.0, oben = 0.0;
   for (const std::uint32_t blk : folge.bloecke) {
     const std::size_t von = blk * block;
     const std::size_t bis = von + block < n ? von + block : n;
-    double bs = 0.0, bo = 0.0;
-    for (std::size_t i = von; i < bis; ++i) {
-      const double E = Abweichung<Ordnung>(x, xx, si, i, K, a, b);
-      bs += Unten8(E);
-      if constexpr (MitOben) bo += Oben8(E);
+    Spur s = Gleich(0.0), so = Gleich(0.0);
+    for (std::size_t i = von; i < bis; i += kBreite) {
+      const Spur E = Abweichungen<Ordnung>(x, xx, si, i, vK, va, vb);
+      s = Plus(s, Unten8(E, i, n));
+      if constexpr (MitOben) so = Plus(so, Oben8(E, i, n));
     }
+    const double bs = Quersumme(s);
     folge.summen[blk] = bs;
     summe += bs;
-    oben += bo;
+    if constexpr (MitOben) oben += Quersumme(so);
     if (summe >= ziel) return {summe, oben, false};
   }
   return {summe, oben, true};
 }
 
-#endif
+#undef HOLDEQ_SPUR
 
 // Largest block sum first. The order of the pass before is nearly right already, so insertion
 // sort has little to move.
