@@ -22,6 +22,13 @@ struct Schranken {
   extended oben;
 };
 
+// What bounds `s` prove for a comparison with `unter` and `ueber` (unter <= ueber).
+inline Vergleich Einordnen(const Schranken& s, extended unter, extended ueber) {
+  if (s.unten >= ueber) return Vergleich::Darueber;
+  if (s.oben < unter) return Vergleich::Darunter;
+  return Vergleich::Offen;
+}
+
 class Kriterium {
  public:
   virtual ~Kriterium() = default;
@@ -43,6 +50,8 @@ class Kriterium {
   }
   // The exact value of a point already counted (one known by its bounds), not counted again.
   extended Nachrechnen(const KoeffVektor& k) { return Wert(k, keine_schwelle); }
+  // Whether Vergleichen may answer anything but Offen on this object (else the search need not ask).
+  virtual bool MitSchranken() const { return false; }
   // Calls of Bewerten on this object so far, and the proven answers of Vergleichen.
   std::uint64_t Auswertungen() const { return auswertungen_; }
 

@@ -27,20 +27,24 @@ void Minimieren(Kriterium& kriterium, int n, KoeffVektor& koeff, AktivMaske akti
 
   // qneu must be below 0.999·qbest, the product formed anew for each comparison. The product is
   // monotone in qbest: proven below 0.999·best.unten or at least 0.999·best.oben decides it.
+  // A criterion without bounds is not asked: every comparison would stay open.
+  const bool mit_schranken = kriterium.MitSchranken();
   auto probe = [&]() {
     Schranken wert;
-    switch (kriterium.Vergleichen(versuch, GkMal(annahme_faktor, best.unten), GkMal(annahme_faktor, best.oben), wert)) {
-      case Vergleich::Darunter:
-        best = wert;
-        genau = false;
-        bestpunkt = versuch;
-        return true;
-      case Vergleich::Darueber:
-        return false;
-      case Vergleich::Offen:
-        break;
+    if (mit_schranken) {
+      switch (kriterium.Vergleichen(versuch, GkMal(annahme_faktor, best.unten), GkMal(annahme_faktor, best.oben), wert)) {
+        case Vergleich::Darunter:
+          best = wert;
+          genau = false;
+          bestpunkt = versuch;
+          return true;
+        case Vergleich::Darueber:
+          return false;
+        case Vergleich::Offen:
+          break;
+      }
+      exakt();
     }
-    exakt();
     const extended qneu = kriterium.Bewerten(versuch, GkMal(annahme_faktor, qbest));
     if (qneu < GkMal(annahme_faktor, qbest)) {
       qbest = qneu;

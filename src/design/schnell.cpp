@@ -66,21 +66,22 @@ extended SchnellesKriterium::Wert(const KoeffVektor& k, extended schwelle) {
 }
 
 Vergleich SchnellesKriterium::Eingrenzen(const KoeffVektor& k, extended unter, extended ueber, Schranken& wert) {
-  if (!schranken_ || t_->woertlich || (ordnung_ != 1 && ordnung_ != 2)) return Vergleich::Offen;
+  if (!MitSchranken()) return Vergleich::Offen;
   const extended K = k[1], a = k[2], b = k[3];
   if (!SicherOhneFehler(ordnung_, K, a, b)) return Vergleich::Offen;
   Schranken s;
   if (!Einschliessen(*t_, folge_, ordnung_, K, a, b, ueber, s.unten, s.oben)) return Vergleich::Offen;
-  if (s.unten >= ueber) {
-    ++abgelehnt_;
-    return Vergleich::Darueber;
-  }
-  if (s.oben < unter) {
+  const Vergleich v = Einordnen(s, unter, ueber);
+  if (v == Vergleich::Darueber) ++abgelehnt_;
+  if (v == Vergleich::Darunter) {
     ++angenommen_;
     wert = s;
-    return Vergleich::Darunter;
   }
-  return Vergleich::Offen;
+  return v;
+}
+
+bool SchnellesKriterium::MitSchranken() const {
+  return schranken_ && !t_->woertlich && (ordnung_ == 1 || ordnung_ == 2);
 }
 
 }  // namespace holdeq

@@ -39,6 +39,8 @@ class SchnellesKriterium final : public Kriterium {
   std::uint64_t VorfilterAblehnungen() const { return abgelehnt_; }
   // Whether Vergleichen answers from bounds on this object.
   bool SchrankenAktiv() const { return schranken_; }
+  // SchrankenAktiv, and a band and order the bounds are made for.
+  bool MitSchranken() const override;
   // Comparisons answered Darunter from bounds so far.
   std::uint64_t SchrankenAnnahmen() const { return angenommen_; }
 

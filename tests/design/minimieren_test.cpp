@@ -209,17 +209,15 @@ class BegrenztesKriterium final : public Kriterium {
     if (!begrenzt_(k)) return Vergleich::Offen;
     const extended q = f_(k);
     const Schranken g{q * (1.0L - w_), q * (1.0L + w_)};
-    if (g.unten >= ueber) {
-      ++darueber;
-      return Vergleich::Darueber;
-    }
-    if (g.oben < unter) {
+    const Vergleich v = Einordnen(g, unter, ueber);
+    if (v == Vergleich::Darueber) ++darueber;
+    if (v == Vergleich::Darunter) {
       ++darunter;
       wert = g;
-      return Vergleich::Darunter;
     }
-    return Vergleich::Offen;
+    return v;
   }
+  bool MitSchranken() const override { return true; }
 
  private:
   std::function<extended(const KoeffVektor&)> f_;
