@@ -14,9 +14,10 @@ namespace holdeq::web {
 // Open window `nummer`: 0 the main window, 1 the window "Schaltung" while it shows; else nullptr.
 const TForm* OffenesFormular(int nummer);
 
-// {"massstab": S, "menue": {…}, "formulare": [{"name", "titel", "breite", "hoehe", "farbe",
-//  "steuerelemente": [{"art", "name", "x", "y", "w", "h", "beschriftung", "eintraege", "index",
-//  "text", "editierbar", "aktiv", "tab"}, …]}, …]}; places in the canvas's pixels.
+// {"massstab": S, "menue": {…}, "vorschlag": the save dialogs' proposed name without ending,
+//  "formulare": [{"name", "titel", "breite", "hoehe", "farbe", "steuerelemente": [{"art", "name",
+//  "x", "y", "w", "h", "beschriftung", "eintraege", "index", "text", "getippt", "editierbar",
+//  "aktiv", "tab", "spalten"}, …]}, …]}; places in the canvas's pixels.
 std::string FormulareJson();
 
 // The messages as a JSON array of strings.

@@ -164,12 +164,14 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* holdeq_bild(int nummer) {
   Sitzung& s = S();
   const TForm* f = OffenesFormular(nummer);
   if (!f) return nullptr;
-  s.bild.clear();
-  for (TColor c : f->ClientImage()) {
-    s.bild.push_back(static_cast<unsigned char>(c & 0xFF));
-    s.bild.push_back(static_cast<unsigned char>((c >> 8) & 0xFF));
-    s.bild.push_back(static_cast<unsigned char>((c >> 16) & 0xFF));
-    s.bild.push_back(255);
+  const std::vector<TColor> pixel = f->ClientImage();
+  s.bild.resize(pixel.size() * 4);
+  unsigned char* p = s.bild.data();
+  for (TColor c : pixel) {
+    *p++ = static_cast<unsigned char>(c & 0xFF);
+    *p++ = static_cast<unsigned char>((c >> 8) & 0xFF);
+    *p++ = static_cast<unsigned char>((c >> 16) & 0xFF);
+    *p++ = 255;
   }
   return s.bild.data();
 }
