@@ -30,6 +30,7 @@
 
   let massstab = gewuenschterMassstab();
   let texte = {};
+  let vorschlag = 'holdeq'; // the name the save dialogs propose, without ending
   let gezeigteFehler = 0;
   const gezeichnet = [];
   const ausgefuehrt = [];
@@ -53,6 +54,7 @@
     if (!antwort.fenster) return;
     const { formulare, bilder, fehler } = antwort.fenster;
     texte = formulare.menue;
+    vorschlag = formulare.vorschlag;
     massstab = formulare.massstab;
     const pixel = 1 / (window.devicePixelRatio || 1);
     const [f1, f2] = formulare.formulare;
@@ -139,10 +141,8 @@
   }
 
   // PNG from the canvas's pixels, under the name the window proposes.
-  async function pngSpeichern() {
-    const antwort = await schlange.auftrag({ art: 'export', was: 'svg' });
-    const name = (antwort.name || 'holdeq.svg').replace(/\.svg$/, '.png');
-    el('diagramm').toBlob((blob) => herunterladen(name, blob, 'image/png'), 'image/png');
+  function pngSpeichern() {
+    el('diagramm').toBlob((blob) => herunterladen(`${vorschlag}.png`, blob, 'image/png'), 'image/png');
   }
 
   async function kopieren(was) {
@@ -209,9 +209,8 @@
   // A new pixel ratio (browser zoom, another screen): every window redrawn at the new scale.
   function aufVerhaeltnisAchten() {
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
-      const s = gewuenschterMassstab();
-      if (s !== massstab) schlange.auftrag({ art: 'massstab', wert: s });
-      else schlange.auftrag({ art: 'massstab', wert: s }); // redraws the CSS size at the new ratio
+      // At the same scale too: the canvas's CSS size changes with the ratio.
+      schlange.auftrag({ art: 'massstab', wert: gewuenschterMassstab() });
       aufVerhaeltnisAchten();
     }, { once: true });
   }

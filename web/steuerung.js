@@ -45,7 +45,7 @@ class HoldeqSteuerung {
       left: `${s.x * pixel}px`,
       top: `${s.y * pixel}px`,
       width: `${s.w * pixel}px`,
-      height: s.art === 'radiogroup' ? `${s.h * pixel}px` : `${s.h * pixel}px`,
+      height: `${s.h * pixel}px`,
       fontSize: `${11 * massstab * pixel}px`,
     });
   }

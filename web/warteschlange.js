@@ -48,7 +48,7 @@ class HoldeqWarteschlange {
     for (let i = this.wartend.length - 1; i >= 0; i--) {
       const alt = this.wartend[i];
       if (alt.art !== 'aktion') break;
-      const [altWort, altName] = alt.text.split(':');
+      const altName = alt.text.split(':')[1];
       if (altName !== name) continue;
       if (!gleich(alt)) break;
       this.wartend.splice(i, 1);
