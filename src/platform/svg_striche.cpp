@@ -1,24 +1,14 @@
 #include "platform/svg_striche.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "zahl/dezimaltext.h"
 
 namespace holdeq::svg {
 
 std::string Zahl(double v) {
-  char text[64];
-#ifdef HOLDEQ_WEB
-  // Emscripten's libc++ has no floating-point to_chars; its printf rounds exactly as well.
-  const int n = std::snprintf(text, sizeof text, "%.3f", v);
-  if (n <= 0 || n >= static_cast<int>(sizeof text)) return "0";
-  std::string s(text, static_cast<std::size_t>(n));
-#else
-  auto [ende, fehler] = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 3);
-  if (fehler != std::errc()) return "0";
-  std::string s(text, ende);
-#endif
+  std::string s = DezimalText(v, Dezimalform::fest, 3);
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
   return s == "-0" ? "0" : s;
