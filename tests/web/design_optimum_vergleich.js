@@ -7,6 +7,7 @@
 // Usage: node design_optimum_vergleich.js DESKTOP.json WEB.json
 'use strict';
 const fs = require('fs');
+const { Unterschiede } = require('./entwurfsvergleich');
 
 // The text of the object after "optimum": (from its '{' to the matching '}'), and the text around it.
 function Zerlegen(text) {
@@ -23,22 +24,11 @@ function Zerlegen(text) {
   return { aussen: text, optimum: null };
 }
 
-function Nah(a, b, pfad) {
-  if (typeof a === 'number' && typeof b === 'number') {
-    const relativ = pfad.endsWith('.f') ? 1e-6 : 1e-10;
-    if (Math.abs(a - b) <= relativ * Math.max(Math.abs(a), Math.abs(b)) + 1e-15) return null;
-    return `${pfad}: ${a} != ${b}`;
-  }
-  if (a === null || b === null || typeof a !== 'object' || typeof b !== 'object') {
-    return a === b ? null : `${pfad}: ${JSON.stringify(a)} != ${JSON.stringify(b)}`;
-  }
-  const schluessel = new Set([...Object.keys(a), ...Object.keys(b)]);
-  for (const k of schluessel) {
-    const f = Nah(a[k], b[k], `${pfad}.${k}`);
-    if (f) return f;
-  }
-  return null;
-}
+// Within the optimum: the extrema's places to 1e-6, every other number to 1e-10, each plus 1e-15.
+const kRegeln = [
+  [/\.f$/, 1e-6, 1e-15],
+  [/./, 1e-10, 1e-15],
+];
 
 const desktop = Zerlegen(fs.readFileSync(process.argv[2], 'utf8'));
 const web = Zerlegen(fs.readFileSync(process.argv[3], 'utf8'));
@@ -46,8 +36,8 @@ if (desktop.aussen !== web.aussen) {
   console.log('the design file differs outside the minimax optimum');
   process.exit(1);
 }
-const fehler = Nah(desktop.optimum, web.optimum, 'optimum');
-if (fehler) {
-  console.log(fehler);
+const fehler = Unterschiede(desktop.optimum, web.optimum, kRegeln, 'optimum');
+if (fehler.length) {
+  console.log(fehler[0]);
   process.exit(1);
 }

@@ -13,6 +13,7 @@ const u = require('./umgebung');
 u.Voraussetzungen();
 const { Ausgaben } = require('./desktop');
 const { Vergleich } = require('./bild');
+const { Unterschiede: EntwurfsUnterschiede } = require('./entwurfsvergleich');
 
 const sitzung = u.BrowserUndServer();
 
@@ -32,29 +33,11 @@ const kNaeherungsweise = [
   [/^circuit\.tolerance\.shares\[\d+\]\.share$/, 1e-8],
 ];
 
-// The design files' differences, by path: exact everywhere but at kNaeherungsweise, where a
-// number may lie within its rule's distance of the desktop's.
-function EntwurfUnterschiede(soll, ist, pfad = '') {
-  if (typeof soll === 'number' && typeof ist === 'number') {
-    if (soll === ist) return [];
-    const regel = kNaeherungsweise.find(([muster]) => muster.test(pfad));
-    const erlaubt = regel && Math.abs(soll - ist) <= regel[1] * Math.max(Math.abs(soll), Math.abs(ist));
-    return erlaubt ? [] : [`${pfad}: ${soll} on the desktop, ${ist} on the page`];
-  }
-  if (soll !== null && ist !== null && typeof soll === 'object' && typeof ist === 'object') {
-    if (Array.isArray(soll) !== Array.isArray(ist)) return [`${pfad}: list and object`];
-    const schluessel = JSON.stringify(Object.keys(soll)), istSchluessel = JSON.stringify(Object.keys(ist));
-    if (schluessel !== istSchluessel) return [`${pfad}: keys ${schluessel} on the desktop, ${istSchluessel} on the page`];
-    return Object.keys(soll).flatMap((k) => EntwurfUnterschiede(soll[k], ist[k], Array.isArray(soll) ? `${pfad}[${k}]` : pfad ? `${pfad}.${k}` : k));
-  }
-  return soll === ist ? [] : [`${pfad}: ${JSON.stringify(soll)} on the desktop, ${JSON.stringify(ist)} on the page`];
-}
-
-// A download against the desktop's file: the design file by EntwurfUnterschiede, the rest byte for byte.
+// A download against the desktop's file: the design file by kNaeherungsweise, the rest byte for byte.
 function Unterschiede(option, soll, ist) {
   const a = soll.toString('utf8'), b = ist.toString('utf8');
   if (a === b) return [];
-  if (option === '--json') return EntwurfUnterschiede(JSON.parse(a), JSON.parse(b));
+  if (option === '--json') return EntwurfsUnterschiede(JSON.parse(a), JSON.parse(b), kNaeherungsweise);
   return ['differs at ' + u.ErsterUnterschied(a, b)];
 }
 
