@@ -1,6 +1,6 @@
 // The 72 designs of the WebAssembly build (tests/web/design_identitaet.cpp compiled with em++)
 // run in Chromium, in a page of their own from the test server, print the same bytes as the
-// desktop's program. Arguments: --wasm-program DIR/design.js (its .wasm beside it) and
+// desktop's program. Arguments: --wasm-program DIR/NAME.js (its .wasm beside it) and
 // --desktop-program PATH; skipped (77) where the WebAssembly program or Chromium is missing
 // (a failure with HOLDEQ_WEB_PFLICHT=1).
 'use strict';
